@@ -1,0 +1,46 @@
+#include "platform/runtime/Runtime.h"
+
+#include <cassert>
+
+namespace platform {
+namespace {
+
+Runtime* running = nullptr;
+
+} // namespace
+
+Runtime::Runtime(RuntimeOptions runtimeOptions)
+    : options(std::move(runtimeOptions)), random(options.seed) {
+    assert(running == nullptr);
+    running = this;
+}
+
+Runtime::~Runtime() {
+    _singles.clear();
+    devices = {};
+    running = nullptr;
+}
+
+Runtime& Runtime::current() {
+    assert(running != nullptr);
+    return *running;
+}
+
+WallTime Runtime::wallTime() const {
+    return options.startTime + std::chrono::floor<std::chrono::milliseconds>(timers.now());
+}
+
+std::string Runtime::setting(std::string_view name) const {
+    const auto found = options.settings.find(name);
+    return found != options.settings.end() ? found->second : std::string();
+}
+
+Handle Runtime::captureKeys(std::function<void(Key)> listener) {
+    return _keyCaptured.connect(std::move(listener));
+}
+
+void Runtime::pressKey(Key key) {
+    (_keyCaptured.hasListeners() ? _keyCaptured : keyPressed).emit(key);
+}
+
+} // namespace platform

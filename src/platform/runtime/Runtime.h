@@ -1,0 +1,97 @@
+// One run of the application: its clock, its luck, its folders, its devices and its single objects.
+#pragma once
+
+#include "platform/core/RandomSource.h"
+#include "platform/core/Registry.h"
+#include "platform/core/Scheduler.h"
+#include "platform/core/Signal.h"
+#include "platform/runtime/Devices.h"
+
+#include <map>
+
+namespace platform {
+
+using WallTime = std::chrono::sys_time<std::chrono::milliseconds>;
+
+/// The device as the application sees it. The screen keeps its size for the whole run.
+struct Capabilities {
+    int screenWidth = 720;
+    int screenHeight = 1280;
+    int screenDpi = 320;
+    std::string language = "fr";
+    std::string manufacturer;
+    std::string os;
+    std::string cpuArchitecture;
+    bool isDebugger = false;
+};
+
+struct ApplicationDescriptor {
+    std::string name;
+    std::string versionNumber;
+};
+
+struct RuntimeOptions {
+    /// The installed files: atlases, fonts, sounds, texts and pages.
+    std::filesystem::path applicationDir;
+    /// The user's files: the stores. It may not exist yet.
+    std::filesystem::path dataDir;
+    Capabilities capabilities;
+    ApplicationDescriptor descriptor;
+    /// Account values by the names of their environment variables.
+    std::map<std::string, std::string, std::less<>> settings;
+    std::uint64_t seed = 0;
+    /// The date at which the runtime's clock starts.
+    WallTime startTime;
+};
+
+enum class Key { BACK = 0x1000016, MENU = 0x1000012 };
+
+/// There is one runtime at a time, made before the application's objects and destroyed after them.
+class Runtime {
+public:
+    explicit Runtime(RuntimeOptions options);
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+    ~Runtime();
+
+    [[nodiscard]] static Runtime& current();
+
+    /// This run's object of the class, made at first use. Every `getInstance` accessor and every
+    /// class-wide value rests on this, so that nothing survives from one run into the next.
+    template <class T>
+    [[nodiscard]] static T& single() {
+        Registry& singles = current()._singles;
+        T* object = singles.find<T>();
+        return object != nullptr ? *object : singles.add(std::shared_ptr<T>(new T));
+    }
+
+    [[nodiscard]] WallTime wallTime() const;
+
+    /// An account value; empty when it is not set.
+    [[nodiscard]] std::string setting(std::string_view name) const;
+
+    /// While the handle lives, keys go to this listener in place of `keyPressed`.
+    Handle captureKeys(std::function<void(Key)> listener);
+    void pressKey(Key key);
+
+    /// Ends the run once the current work is over.
+    void quit() { _quitRequested = true; }
+    [[nodiscard]] bool quitRequested() const { return _quitRequested; }
+
+    const RuntimeOptions options;
+    /// Unlike the display's frame clock, these timers run on while the application is out of focus.
+    Scheduler timers;
+    RandomSource random;
+    Devices devices;
+
+    Signal<> activated;
+    Signal<> deactivated;
+    Signal<Key> keyPressed;
+
+private:
+    Signal<Key> _keyCaptured;
+    bool _quitRequested = false;
+    Registry _singles;
+};
+
+} // namespace platform
