@@ -32,7 +32,7 @@ void Scheduler::advance(Duration elapsed) {
         if (!timer) {
             continue;
         }
-        _now = entry.key();
+        _now = std::max(_now, entry.key());
         if (timer->interval) {
             _timers.emplace(_now + *timer->interval, timer);
         } else {
@@ -46,7 +46,7 @@ void Scheduler::advance(Duration elapsed) {
 std::optional<Duration> Scheduler::untilNext() const {
     for (const auto& [due, timer] : _timers) {
         if (lockActive(timer)) {
-            return due - _now;
+            return std::max(due - _now, Duration::zero());
         }
     }
     return std::nullopt;

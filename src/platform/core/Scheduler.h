@@ -38,6 +38,9 @@ public:
     /// Moves time on and runs what falls due. An error that escapes a call is logged.
     void advance(Duration elapsed);
 
+    /// Moves time on and leaves what falls due to the next `advance`.
+    void skip(Duration elapsed) { _now += elapsed; }
+
     /// How long until the next call is due, if any waits.
     [[nodiscard]] std::optional<Duration> untilNext() const;
 

@@ -1,5 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
+#include "platform/core/Log.h"
+
 #include <cassert>
 
 namespace platform {
@@ -35,12 +37,21 @@ std::string Runtime::setting(std::string_view name) const {
     return found != options.settings.end() ? found->second : std::string();
 }
 
+void Runtime::require(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& failure) {
+        log::error("{}", failure.what());
+        _exitStatus = 1;
+    }
+}
+
 Handle Runtime::captureKeys(std::function<void(Key)> listener) {
     return _keyCaptured.connect(std::move(listener));
 }
 
 void Runtime::pressKey(Key key) {
-    (_keyCaptured.hasListeners() ? _keyCaptured : keyPressed).emit(key);
+    log::guarded([&] { (_keyCaptured.hasListeners() ? _keyCaptured : keyPressed).emit(key); });
 }
 
 } // namespace platform

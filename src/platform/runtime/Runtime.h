@@ -75,8 +75,13 @@ public:
     void pressKey(Key key);
 
     /// Ends the run once the current work is over.
-    void quit() { _quitRequested = true; }
-    [[nodiscard]] bool quitRequested() const { return _quitRequested; }
+    void quit() { _exitStatus = _exitStatus.value_or(0); }
+
+    /// Runs a step that the application cannot do without: an error is logged and ends the run.
+    void require(const std::function<void()>& step);
+
+    /// Set once the run is to end: 0 after `quit`, 1 after a required step has failed.
+    [[nodiscard]] std::optional<int> exitStatus() const { return _exitStatus; }
 
     const RuntimeOptions options;
     /// Unlike the display's frame clock, these timers run on while the application is out of focus.
@@ -90,7 +95,7 @@ public:
 
 private:
     Signal<Key> _keyCaptured;
-    bool _quitRequested = false;
+    std::optional<int> _exitStatus;
     Registry _singles;
 };
 

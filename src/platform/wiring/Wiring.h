@@ -78,7 +78,8 @@ public:
         _bindings.push_back(bus().on(type, std::move(handler)));
     }
 
-    /// Calls the mediator's `viewAdded` and `viewRemoved` for views of exactly the class `View`.
+    /// Makes this the one mediator whose `viewAdded` and `viewRemoved` are called for views of
+    /// exactly the class `View`.
     template <class View, class Mediator>
     void mediate(Mediator& mediator) {
         _mediations.push_back(
@@ -101,6 +102,7 @@ private:
         std::function<void(DisplayObject&)> removed;
     };
 
+    [[nodiscard]] const Mediation* mediationOf(const DisplayObject& view) const;
     [[noreturn]] static void failMissing(const std::type_info& type);
 
     Registry _beans;
