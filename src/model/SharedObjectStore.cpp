@@ -1,0 +1,95 @@
+#include "model/SharedObjectStore.h"
+
+#include "platform/core/Log.h"
+
+#include <nlohmann/json.hpp>
+
+namespace belote {
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view PLAIN_TYPE;
+
+/// A record is this line, then its value as MessagePack, which unlike JSON text holds any bytes.
+std::string tagOf(std::string_view typeName) {
+    return std::string(typeName) + '\n';
+}
+
+/// The library reads nested MessagePack by recursion: a damaged record must not fill the stack.
+class ShallowBuilder : public nlohmann::detail::json_sax_dom_parser<json> {
+public:
+    using json_sax_dom_parser::json_sax_dom_parser;
+
+    // NOLINTBEGIN(readability-identifier-naming): the library calls these by name.
+    bool start_object(std::size_t size) {
+        return ++_depth <= MAX_DEPTH && json_sax_dom_parser::start_object(size);
+    }
+
+    bool start_array(std::size_t size) {
+        return ++_depth <= MAX_DEPTH && json_sax_dom_parser::start_array(size);
+    }
+
+    bool end_object() {
+        --_depth;
+        return json_sax_dom_parser::end_object();
+    }
+
+    bool end_array() {
+        --_depth;
+        return json_sax_dom_parser::end_array();
+    }
+    // NOLINTEND(readability-identifier-naming)
+
+private:
+    static constexpr int MAX_DEPTH = 32;
+
+    int _depth = 0;
+};
+
+json unpack(std::string_view bytes) {
+    json value;
+    ShallowBuilder builder(value);
+    if (!json::sax_parse(bytes, &builder, json::input_format_t::msgpack)) {
+        throw std::runtime_error("it is nested too deeply");
+    }
+    return value;
+}
+
+} // namespace
+
+json SharedObjectStore::readObject(std::string_view name) const {
+    json result;
+    read(name, PLAIN_TYPE, [&result](json& value) { result = std::move(value); });
+    return result;
+}
+
+void SharedObjectStore::writeObject(std::string_view name, const json& value) {
+    write(name, PLAIN_TYPE, [&value](json& stored) { stored = value; });
+}
+
+void SharedObjectStore::read(std::string_view name, std::string_view typeName,
+                             const Access& take) const {
+    const auto record = _store.get(name);
+    const auto tag = tagOf(typeName);
+    if (!record || !record->starts_with(tag)) {
+        return;
+    }
+    try {
+        auto value = unpack(record->substr(tag.size()));
+        take(value);
+    } catch (const std::exception& failure) {
+        platform::log::error("The stored record {} is damaged: {}", name, failure.what());
+    }
+}
+
+void SharedObjectStore::write(std::string_view name, std::string_view typeName,
+                              const Access& fill) {
+    json value;
+    fill(value);
+    auto record = tagOf(typeName);
+    json::to_msgpack(value, record);
+    _store.set(name, std::move(record));
+}
+
+} // namespace belote
