@@ -73,7 +73,7 @@ Catalogue::Catalogue(std::filesystem::path folder, const std::filesystem::path& 
     }
     const json manifest = readJson(_folder / "manifest.json");
     for (const auto& [atlasName, groups] : manifest.at("atlases").items()) {
-        Atlas& atlas = _atlases.emplace_back(atlasName);
+        Atlas& atlas = _atlases.emplace_back(Atlas{atlasName});
         for (const auto& [groupName, group] : groups.items()) {
             atlas.groups.push_back({groupName, group.value("largestScale", DEFAULT_LARGEST_SCALE),
                                     readTextures(group.at("textures"))});
@@ -95,8 +95,8 @@ std::vector<Texture> Catalogue::readTextures(const json& entries) {
                 variables[side] = resolve(side, variables);
             }
             const Texture& texture =
-                textures.emplace_back(expand(pattern, variables), std::stoi(variables["w"]),
-                                      std::stoi(variables["h"]), variables);
+                textures.emplace_back(Texture{expand(pattern, variables), std::stoi(variables["w"]),
+                                              std::stoi(variables["h"]), variables});
             if (texture.width % 2 != 0 || texture.height % 2 != 0) {
                 throw std::runtime_error(texture.name + " cannot be halved: its size is odd");
             }

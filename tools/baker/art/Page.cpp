@@ -63,8 +63,8 @@ Page packPage(const std::vector<Picture>& pictures) {
     Page page{Picture(layout.width, layout.height)};
     for (std::size_t i = 0; i < pictures.size(); ++i) {
         const Region& region =
-            page.regions.emplace_back(layout.cells[i].x + MARGIN, layout.cells[i].y + MARGIN,
-                                      pictures[i].width(), pictures[i].height());
+            page.regions.emplace_back(Region{layout.cells[i].x + MARGIN, layout.cells[i].y + MARGIN,
+                                             pictures[i].width(), pictures[i].height()});
         page.picture.paste(pictures[i], region.x, region.y, MARGIN);
     }
     return page;
