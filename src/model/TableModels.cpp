@@ -22,7 +22,7 @@ void PlayerPos::convertServerArray(std::vector<GamePlayer> serverArray) {
     });
     if (local != _clientArray.end()) {
         myPosition = local->position();
-        std::ranges::rotate(_clientArray, local);
+        std::rotate(_clientArray.begin(), local, _clientArray.end());
     }
 }
 
