@@ -1,0 +1,20 @@
+// The game's fonts and their short names.
+#pragma once
+
+namespace belote {
+
+struct FontName {
+    static constexpr const char* TITLE = "bll";
+    static constexpr const char* TEXT = "cg";
+    static constexpr const char* SCORE = "ss";
+    static constexpr const char* NUMBER = "hl";
+    static constexpr const char* DEVICE = "Arial";
+};
+
+struct FontsManagerUtils {
+    /// Registers each short name with the files that the fonts' descriptor gives for it. Throws
+    /// `AssetError` when one cannot be loaded.
+    static void registerFonts();
+};
+
+} // namespace belote

@@ -1,0 +1,127 @@
+#include "ui/base/PopupView.h"
+
+#include <algorithm>
+
+namespace belote {
+namespace {
+
+using platform::HAlign;
+
+constexpr double SHADE_ALPHA = 0.7;
+constexpr Rect BACKGROUND_GRID{50, 50, 197, 197};
+
+// Design points.
+constexpr double FRAME_SCALE = 0.6;
+constexpr double SIMPLE_TEXT_SIZE = 30;
+
+// Stage units.
+constexpr double TEXT_MARGIN = 10;
+constexpr double SUBTITLE_MARGIN = 5;
+
+} // namespace
+
+void PopupView::addTitle(std::string title, HAlign position, double fontSize) {
+    _titlePosition = position;
+    _title = wrappedText(std::move(title), fontSize,
+                         maxInnerWidth() - _titleContent->width() - TEXT_MARGIN, FontName::TITLE);
+    _title->hAlign = position;
+    _title->fitToText(TEXT_MARGIN, TEXT_MARGIN);
+    _size.width += _title->width();
+    _size.height += _title->height();
+}
+
+void PopupView::addSubtitle(std::string subtitle, double fontSize) {
+    _subtitle = wrappedText(std::move(subtitle), fontSize, maxInnerWidth() - TEXT_MARGIN);
+    _subtitle->hAlign = _titlePosition;
+    _subtitle->fitToText(TEXT_MARGIN, SUBTITLE_MARGIN);
+    _size.width = std::max(_size.width, _subtitle->width());
+    _size.height += _subtitle->height() + contentGap;
+}
+
+void PopupView::addTitleDiv() {
+    _titleDiv = gameImage("popup_div", points(FRAME_SCALE));
+    _titleDiv->scaleY *= 2;
+    _size.height += _titleDiv->height() + contentGap;
+}
+
+void PopupView::addSimpleTextContent(std::string text) {
+    _content
+        ->addChild(wrappedText(std::move(text), SIMPLE_TEXT_SIZE, maxInnerWidth() - TEXT_MARGIN))
+        ->fitToText(TEXT_MARGIN, TEXT_MARGIN);
+    measureContent();
+}
+
+void PopupView::measureTitleContent() {
+    _size.width += _titleContent->width();
+    _size.height = std::max(_size.height, _titleContent->height());
+}
+
+void PopupView::measureContent() {
+    _size.width = std::max(_size.width, _content->width());
+    _size.height += _content->height() + 2 * contentGap;
+}
+
+void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBkg) {
+    if (hasDarkBkg) {
+        addChild(shade(SHADE_ALPHA));
+    }
+    _size = {std::min(_size.width + 2 * popupBorder, currentStageWidth()),
+             std::min(_size.height + 2 * popupBorder, currentStageHeight())};
+    _panel
+        ->addChild(customBkg ? std::move(customBkg)
+                             : gameScale9Image("popup_bkg", BACKGROUND_GRID, points(FRAME_SCALE)))
+        ->setSize(_size.width, _size.height);
+    placeElements();
+    _panel->centreOn(stageCentre());
+    addChild(_panel);
+}
+
+double PopupView::maxInnerWidth() const {
+    // A gap on either side keeps the panel off the edges of the screen.
+    return currentStageWidth() - 2 * (popupBorder + contentGap);
+}
+
+std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontSize,
+                                                  double maxWidth, const char* font) {
+    auto field =
+        std::make_shared<TextField>(platform::Size{maxWidth, currentStageHeight()}, std::move(text),
+                                    platform::TextFormat{font, points(fontSize), TEXT_COLOR});
+    field->fitToText();
+    return field;
+}
+
+void PopupView::placeElements() {
+    double cursor = popupBorder;
+    const auto place = [this](const std::shared_ptr<DisplayObject>& element, double x, double y) {
+        _panel->addChild(element)->setPosition({x, y});
+        return y + element->height();
+    };
+    const auto centredX = [this](const DisplayObject& element) {
+        return (_size.width - element.width()) / 2;
+    };
+
+    if (_title) {
+        cursor = place(_title, alignedX(*_title), cursor);
+    }
+    if (_subtitle) {
+        cursor = place(_subtitle, alignedX(*_subtitle), cursor + contentGap);
+    }
+    const double titleContentX = _size.width - _titleContent->width() - popupBorder;
+    cursor = std::max(cursor, place(_titleContent, titleContentX, popupBorder));
+    if (_titleDiv) {
+        _titleDiv->setWidth(std::min(_titleDiv->width(), _size.width - 2 * popupBorder));
+        cursor = place(_titleDiv, centredX(*_titleDiv), cursor + contentGap);
+    }
+    place(_content, centredX(*_content), cursor + 2 * contentGap);
+}
+
+double PopupView::alignedX(const DisplayObject& element) const {
+    switch (_titlePosition) {
+    case HAlign::LEFT: return popupBorder;
+    case HAlign::RIGHT: return _size.width - element.width() - popupBorder;
+    case HAlign::CENTER: break;
+    }
+    return (_size.width - element.width()) / 2;
+}
+
+} // namespace belote

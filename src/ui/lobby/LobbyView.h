@@ -1,0 +1,10 @@
+// The lobby.
+#pragma once
+
+#include "ui/base/BaseView.h"
+
+namespace belote {
+
+class LobbyView : public BaseView {};
+
+} // namespace belote

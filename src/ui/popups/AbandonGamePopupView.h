@@ -1,0 +1,10 @@
+// The abandon popup.
+#pragma once
+
+#include "ui/base/PopupView.h"
+
+namespace belote {
+
+class AbandonGamePopupView : public PopupView {};
+
+} // namespace belote
