@@ -1,0 +1,32 @@
+// The local server's router: it takes each request and each step to its command, and each response
+// to the client. One request runs the game up to the player's next decision.
+#pragma once
+
+#include "platform/wiring/Wiring.h"
+#include "protocol/Commands.h"
+
+#include <map>
+
+namespace belote {
+
+class GameHelper : public platform::Bean, public protocol::RequestReceiver {
+public:
+    using Envelope = protocol::BeloteCommandDescriptor;
+
+    void wire(platform::Wiring& wiring) override;
+
+    /// An unknown name is ignored. A request that the rules refuse is an `EngineError`.
+    void send(std::string_view commandName, const Envelope& envelope) override;
+
+    /// Tells of each request before its command runs.
+    platform::Signal<std::string_view, const Envelope&> requestReceived;
+
+private:
+    using Route = std::function<void(const Envelope&)>;
+
+    void routeRequests(const platform::Wiring& wiring);
+
+    std::map<std::string_view, Route> _routes;
+};
+
+} // namespace belote
