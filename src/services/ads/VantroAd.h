@@ -1,0 +1,95 @@
+// The handles on the ads that the extension has created: each operation is one named call.
+#pragma once
+
+#include "platform/extensions/AdExtension.h"
+#include "services/ads/VantroAdEvent.h"
+
+namespace belote {
+
+/// The ad network's ids for one ad.
+using AdUnits = std::vector<std::string>;
+
+class AbstractVantroAd {
+public:
+    AbstractVantroAd(platform::AdExtension& extension, int identifier)
+        : identifier(identifier), _extension(extension) {}
+    virtual ~AbstractVantroAd() = default;
+
+    virtual void destroy() = 0;
+    virtual void setAdUnits(const AdUnits& adUnits) = 0;
+
+    const int identifier;
+    platform::Signal<const VantroAdEvent&> status;
+
+protected:
+    template <class... Arguments>
+    void send(std::string_view call, const Arguments&... arguments) {
+        _extension.call(call, {identifier, arguments...});
+    }
+
+private:
+    platform::AdExtension& _extension;
+};
+
+class VantroBanner : public AbstractVantroAd {
+public:
+    using AbstractVantroAd::AbstractVantroAd;
+
+    void destroy() override;
+    void setAdUnits(const AdUnits& adUnits) override;
+
+    /// Takes a `BannerPosition` name.
+    void setPosition(const std::string& position);
+    void setOffset(int horizontalOffset, int verticalOffset);
+
+    /// Tells the extension even when nothing changes.
+    void setEnabled(bool enabled);
+    [[nodiscard]] bool enabled() const { return _enabled; }
+
+private:
+    bool _enabled = true;
+};
+
+class IFullscreenAd {
+public:
+    virtual ~IFullscreenAd() = default;
+
+    virtual void registerEventAndTryToShow() = 0;
+    virtual void setExhibitionInterval(int interval) = 0;
+    virtual void setExhibitionEventCount(int eventCount) = 0;
+    virtual void show() = 0;
+    virtual void pause() = 0;
+    virtual void resume() = 0;
+};
+
+class VantroInterstitial : public AbstractVantroAd, public IFullscreenAd {
+public:
+    using AbstractVantroAd::AbstractVantroAd;
+
+    void destroy() override;
+    void setAdUnits(const AdUnits& adUnits) override;
+    void registerEventAndTryToShow() override;
+    void setExhibitionInterval(int interval) override;
+    void setExhibitionEventCount(int eventCount) override;
+
+    /// The first show of a run also takes the application's focus away for one turn.
+    void show() override;
+    void pause() override;
+    void resume() override;
+};
+
+class VantroFullscreenAd : public AbstractVantroAd, public IFullscreenAd {
+public:
+    using AbstractVantroAd::AbstractVantroAd;
+
+    void destroy() override;
+    void setAdUnits(const AdUnits& adUnits) override;
+    void registerEventAndTryToShow() override;
+    void setExhibitionInterval(int interval) override;
+    void setExhibitionEventCount(int eventCount) override;
+    void show() override;
+    void pause() override;
+    void resume() override;
+};
+
+} // namespace belote

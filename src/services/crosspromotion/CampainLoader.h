@@ -1,0 +1,44 @@
+// The loaders of a campaign's picture, one for each type of campaign that has one.
+#pragma once
+
+#include "platform/core/Bitmap.h"
+#include "platform/core/Signal.h"
+#include "services/crosspromotion/Campain.h"
+
+namespace belote {
+
+/// How long a request that got no answer waits, on the frame clock, before it is sent again.
+inline constexpr std::chrono::seconds CAMPAIGN_RETRY_DELAY{10};
+
+class CampainLoader {
+public:
+    /// Starts the loader for the campaign's type; null for a type without one.
+    [[nodiscard]] static std::unique_ptr<CampainLoader> start(const Campain& campain);
+
+    virtual ~CampainLoader() = default;
+
+    /// Null until the picture has come.
+    [[nodiscard]] virtual const platform::Bitmap* getBitmapData() const = 0;
+
+    platform::Signal<> complete;
+};
+
+/// Fetches the campaign's `imageURL`. An answer that is no picture is not asked for again.
+class DirectLinkLoader : public CampainLoader {
+public:
+    explicit DirectLinkLoader(const Campain& campain);
+
+    [[nodiscard]] const platform::Bitmap* getBitmapData() const override {
+        return _picture ? &*_picture : nullptr;
+    }
+
+private:
+    void load();
+
+    std::string _address;
+    std::optional<platform::Bitmap> _picture;
+    platform::Handle _request;
+    platform::Handle _retry;
+};
+
+} // namespace belote

@@ -1,0 +1,65 @@
+// Fetches the maker's current campaign at every start, keeps it with its picture, and shows it
+// over the home screen as often as its interval and its view cap allow.
+#pragma once
+
+#include "model/SharedObjectStore.h"
+#include "platform/display/Texture.h"
+#include "platform/wiring/Wiring.h"
+#include "services/crosspromotion/Campain.h"
+
+namespace belote {
+
+class CampainLoader;
+class PromotionOverlay;
+
+struct CrosspromotionEvent {
+    static constexpr platform::EventType<> SHOWED{"promo_showed"};
+    static constexpr platform::EventType<> CLOSED{"promo_closed"};
+    static constexpr platform::EventType<> CLICKED{"promo_clicked"};
+};
+
+class Crosspromotion : public platform::Bean {
+public:
+    /// Sends the campaign request, unless no web host is set.
+    Crosspromotion(const std::string& appName, const std::string& lang);
+    ~Crosspromotion() override;
+
+    void wire(platform::Wiring& wiring) override;
+
+    void loadCampain();
+
+    /// Shows the campaign if it has its picture, is due and has shows left.
+    void showPromotion();
+
+    /// Where the overlay's showing and closing are announced while there is no shared bus.
+    platform::EventBus events;
+
+private:
+    void restore();
+    void onResponse(const platform::HttpResponse& response);
+    void takeIn(const Campain& fetched);
+    void loadPicture();
+    void openOverlay();
+    void hidePromotion();
+    void openLink(const std::string& link);
+    void announce(platform::EventType<> event);
+
+    platform::EventBus* _bus = nullptr;
+    std::optional<std::string> _address;
+    platform::Handle _request;
+    platform::Handle _retry;
+
+    SharedObjectStore _store{"com.tarvik.crosspromotion"};
+    Campain _campain;
+    /// Always that of `_campain`, or null.
+    platform::TexturePtr _picture;
+    std::unique_ptr<CampainLoader> _loader;
+    platform::Handle _loaded;
+
+    std::unique_ptr<PromotionOverlay> _overlay;
+    platform::Handle _tapped;
+    platform::Handle _dismissed;
+    platform::Handle _closed;
+};
+
+} // namespace belote
