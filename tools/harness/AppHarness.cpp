@@ -72,6 +72,10 @@ Matrix toScreen(const DisplayObject& object) {
 
 } // namespace
 
+std::filesystem::path builtApplicationDir() {
+    return std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/belote";
+}
+
 Capabilities deviceWithScreen(std::string_view screen) {
     Capabilities device = HarnessOptions().device;
     if (std::sscanf(std::string(screen).c_str(), "%5dx%5d", &device.screenWidth,
@@ -103,7 +107,7 @@ void AppHarness::restart(Duration away) {
 }
 
 void AppHarness::start(WallTime date) {
-    _runtime.emplace(RuntimeOptions{.applicationDir = BELOTE_APPLICATION_DIR,
+    _runtime.emplace(RuntimeOptions{.applicationDir = builtApplicationDir(),
                                     .dataDir = dataDir(),
                                     .capabilities = options.device,
                                     .descriptor = {"Belote", BELOTE_VERSION},

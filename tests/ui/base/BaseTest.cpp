@@ -1,0 +1,73 @@
+#include "support/AppTest.h"
+#include "ui/base/BaseMediator.h"
+#include "ui/base/PopupView.h"
+
+namespace belote {
+namespace {
+
+using BaseViewTest = AppTest;
+
+TEST_F(BaseViewTest, TheScreenDecidesTheStageAndItsScales) {
+    struct Case {
+        const char* screen;
+        platform::Size stage;
+        double drawScale;
+        double percentDrawScale;
+    };
+    for (const Case& expected : {Case{"480x640", {240, 320}, 0.5, 0.6},
+                                 {"480x960", {160, 320}, 0.5, 0.6},
+                                 {"480x600", {240, 300}, 300.0 / 640, 0.67},
+                                 {"960x540", {240, 135}, 0.25, 0.63},
+                                 {"799x1598", {160, 320}, 0.5, 0.57},
+                                 {"1080x1920", {180, 320}, 0.5, 0.61},
+                                 {"200x320", {200, 320}, 0.5, 0.75}}) {
+        SCOPED_TRACE(expected.screen);
+        launch({.device = deviceWithScreen(expected.screen)});
+        EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), expected.stage.width);
+        EXPECT_DOUBLE_EQ(BaseView::currentStageHeight(), expected.stage.height);
+        EXPECT_DOUBLE_EQ(BaseView::drawScale(), expected.drawScale);
+        EXPECT_DOUBLE_EQ(BaseView::percentDrawScale(), expected.percentDrawScale);
+    }
+}
+
+TEST_F(BaseViewTest, AMissingTextureIsLoggedByName) {
+    launch();
+    EXPECT_NE(BaseView::gameImage("no_such_picture"), nullptr);
+    EXPECT_THAT(std::exchange(app().logged.errors, {}),
+                testing::ElementsAre(testing::HasSubstr("no_such_picture")));
+}
+
+TEST_F(BaseViewTest, APopupIsCentredOnTheStageAndShadesItOnlyWhenAsked) {
+    launch();
+    for (const bool shaded : {true, false}) {
+        const auto popup = std::make_shared<PopupView>();
+        popup->addTitle("Un titre bien trop long pour tenir sur une ligne");
+        popup->addTitleDiv();
+        popup->addSimpleTextContent("Un texte qui ne tient pas non plus sur une seule ligne.");
+        popup->drawPopup(shaded);
+
+        const Rect panel = popup->children().back()->bounds();
+        EXPECT_NEAR(panel.centre().x, BaseView::stageCentre().x, 1e-9);
+        EXPECT_NEAR(panel.centre().y, BaseView::stageCentre().y, 1e-9);
+        EXPECT_GT(panel.x, 0);
+        EXPECT_EQ(popup->hitTest({1, 1}) != nullptr, shaded);
+    }
+}
+
+TEST(EventMap, AddsAHandlerOnceAndRemovesAll) {
+    platform::Signal<> signal;
+    EventMap map;
+    int calls = 0;
+    for (int round = 0; round < 2; ++round) {
+        map.add(signal, [&] { calls += 1; });
+        map.add(signal, [&] { calls += 10; });
+    }
+    signal.emit();
+    map.removeAll();
+    signal.emit();
+
+    EXPECT_EQ(calls, 11);
+}
+
+} // namespace
+} // namespace belote
