@@ -16,9 +16,7 @@ using namespace std::chrono_literals;
 class LoadingTest : public RuntimeTest {
 protected:
     LoadingTest() {
-        copy(builtApplicationDir(), installed.path(),
-             std::filesystem::copy_options::recursive |
-                 std::filesystem::copy_options::create_symlinks);
+        copy(builtApplicationDir(), installed.path(), std::filesystem::copy_options::recursive);
         options.applicationDir = installed.path();
         restartRuntime();
         runtime->devices = {.worker = std::make_shared<InlineWorker>(),
