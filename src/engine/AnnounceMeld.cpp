@@ -99,6 +99,7 @@ struct MeldStrength {
     CardRank topRank = SEVEN;
     bool topIsTrump = false;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a comparison for a pointer.
     auto operator<=>(const MeldStrength&) const = default;
 };
 

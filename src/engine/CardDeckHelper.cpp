@@ -54,7 +54,8 @@ CardList cutDeck(CardList cardSet, platform::RandomSource& random) {
     assert(cardSet.size() == DECK_SIZE);
     const int offset = random.below(CUT_OFFSETS);
     const auto middle = cardSet.begin() + DECK_SIZE / 2;
-    std::ranges::rotate(cardSet, random.below(2) == 0 ? middle + offset : middle - offset);
+    const auto cut = random.below(2) == 0 ? middle + offset : middle - offset;
+    std::rotate(cardSet.begin(), cut, cardSet.end());
     return cardSet;
 }
 

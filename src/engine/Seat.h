@@ -30,6 +30,7 @@ public:
         return other == *this || other == partner();
     }
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a comparison for a pointer.
     constexpr auto operator<=>(const Seat&) const = default;
 
 private:

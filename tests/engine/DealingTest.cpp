@@ -51,7 +51,7 @@ TEST(Dealing, APlayedPileIsOnlyCutAndACancelledDeckIsShuffled) {
     Match match = dealtMatch(BeloteVariant::CLASSIC);
     const auto isOrderedButForACut = [&] {
         CardList deck = match.deck;
-        std::ranges::rotate(deck, std::ranges::find(deck, card("7h")));
+        std::rotate(deck.begin(), std::ranges::find(deck, card("7h")), deck.end());
         return deck == CardDeckHelper::createDeck();
     };
     std::set<std::size_t> cuts;
