@@ -4,6 +4,7 @@
 #include "app/navigation/ScreenNavigationController.h"
 #include "model/UserPreferences.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/LitehtmlWebView.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SdlFontLoader.h"
 #include "platform/desktop/SdlImageDecoder.h"
@@ -120,6 +121,7 @@ void AppHarness::start(WallTime date) {
                          .http = _http,
                          .images = std::make_shared<SdlImageDecoder>(),
                          .fonts = std::make_shared<SdlFontLoader>(),
+                         .webViews = std::make_shared<LitehtmlWebViewFactory>(),
                          .system = std::make_shared<RecordingSystem>(links)};
     if (options.standIns) {
         installStandIns();

@@ -27,4 +27,9 @@ void Mailbox::wait() {
     _posted.wait(lock, [this] { return !_calls.empty(); });
 }
 
+bool Mailbox::waitFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(_mutex);
+    return _posted.wait_for(lock, limit, [this] { return !_calls.empty(); });
+}
+
 } // namespace platform

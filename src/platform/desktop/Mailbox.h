@@ -1,6 +1,7 @@
 // Carries calls from other threads to the game's thread.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -13,7 +14,7 @@ public:
     using Call = std::function<void()>;
 
     /// `wake` is called on the posting thread after each post, to rouse the frame loop.
-    explicit Mailbox(Call wake) : _wake(std::move(wake)) {}
+    explicit Mailbox(Call wake = [] {}) : _wake(std::move(wake)) {}
 
     /// May be called on any thread.
     void post(Call call);
@@ -23,6 +24,9 @@ public:
 
     /// Blocks until there is something to deliver.
     void wait();
+
+    /// The same for no longer than the limit; tells whether there is something.
+    bool waitFor(std::chrono::milliseconds limit);
 
 private:
     Call _wake;

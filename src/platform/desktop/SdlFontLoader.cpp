@@ -6,7 +6,6 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
-#include <array>
 #include <unordered_map>
 
 namespace platform {
@@ -76,6 +75,9 @@ public:
     }
 
     double kerning(char32_t first, char32_t second) override {
+        if (std::max(first, second) > UINT16_MAX) {
+            return 0;
+        }
         const auto [entry, isNew] = _kernings.try_emplace(std::uint64_t{first} << 32U | second);
         if (isNew) {
             entry->second = measureKerning(drawnAs(first), drawnAs(second));
@@ -111,19 +113,22 @@ public:
     }
 
 private:
-    // SDL_ttf's own look-up knows only the old kerning table; its shaping also reads GPOS.
+    // SDL_ttf's own look-up knows only the old kerning table, but its shaping also reads GPOS:
+    // the kerning is what the first character adds to a line, less its advance.
     double measureKerning(char32_t first, char32_t second) {
-        if (std::max(first, second) > UINT16_MAX) {
-            return 0;
-        }
-        const std::array<Uint16, 3> pair{static_cast<Uint16>(first), static_cast<Uint16>(second)};
-        const auto width = [&](bool kerned) {
-            int pixels = 0;
-            TTF_SetFontKerning(_measuring.get(), kerned ? 1 : 0);
-            TTF_SizeUNICODE(_measuring.get(), pair.data(), &pixels, nullptr);
-            return pixels;
-        };
-        return inEms(width(true) - width(false));
+        constexpr char32_t NO_LIGATURE = U'\u200C';
+        // The last letter keeps the ink of the pair away from the end of the line.
+        const std::u32string rest{second, U'H'};
+        const int added = lineLength(std::u32string{first, NO_LIGATURE} + rest) - lineLength(rest);
+        return inEms(added) - advance(first);
+    }
+
+    /// From the pen's start; SDL_ttf also counts the ink to the left of it.
+    int lineLength(const std::u32string& line) {
+        const std::vector<Uint16> text(line.c_str(), line.c_str() + line.size() + 1);
+        int width = 0;
+        TTF_SizeUNICODE(_measuring.get(), text.data(), &width, nullptr);
+        return width + std::min(metricsOf(_measuring.get(), line.front()).left, 0);
     }
 
     FontPtr _measuring;

@@ -1,0 +1,77 @@
+#include "platform/desktop/Host.h"
+
+#include <SDL.h>
+#include <malloc.h>
+#include <sys/utsname.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace platform::host {
+namespace {
+
+/// The XDG rules have a relative path ignored.
+std::optional<std::filesystem::path> folderIn(const char* variable) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] != '/') {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string language() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    std::string code = locales != nullptr && locales->language != nullptr ? locales->language : "";
+    SDL_free(locales);
+    return code;
+}
+
+} // namespace
+
+std::filesystem::path dataFolder(std::string_view application) {
+    if (const auto dataHome = folderIn("XDG_DATA_HOME")) {
+        return *dataHome / application;
+    }
+    if (const auto home = folderIn("HOME")) {
+        return *home / ".local/share" / application;
+    }
+    throw std::runtime_error("No folder to keep data in: neither XDG_DATA_HOME nor HOME is set");
+}
+
+std::filesystem::path applicationFolder(std::string_view application) {
+    const auto program = std::filesystem::read_symlink("/proc/self/exe");
+    return program.parent_path().parent_path() / "share" / application;
+}
+
+decltype(RuntimeOptions::settings) variables(std::string_view prefix) {
+    decltype(RuntimeOptions::settings) found;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string_view text = *entry;
+        const std::size_t equals = text.find('=');
+        if (text.starts_with(prefix) && equals != std::string_view::npos) {
+            found.emplace(text.substr(0, equals), text.substr(equals + 1));
+        }
+    }
+    return found;
+}
+
+Capabilities capabilities(int width, int height, int dpi) {
+    utsname machine{};
+    uname(&machine);
+    return {.screenWidth = std::min(width, height * 3 / 4),
+            .screenHeight = std::min(height, width * 16 / 9),
+            .screenDpi = dpi,
+            .language = language(),
+            .manufacturer = machine.sysname,
+            .os = std::string(machine.sysname) + ' ' + machine.release,
+            .cpuArchitecture = machine.machine};
+}
+
+// Left to itself, the allocator raises this threshold to the largest buffer freed so far.
+void returnFreedMemory() {
+    constexpr int LARGE_BYTES = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LARGE_BYTES);
+}
+
+} // namespace platform::host
