@@ -1,0 +1,16 @@
+#include "ui/decisions/ConfirmContractPopupView.h"
+
+#include "ui/base/Stacks.h"
+
+namespace belote {
+
+void ConfirmContractPopupView::createPopup(const std::optional<StandingContract>& standing) {
+    addHeading(standing, {.valueSize = 22, .nameSize = 12});
+    _skipButton = passButton();
+    _redoubleButton = doublingButton("surcoincher_button");
+    content().addChild(rowOf({_skipButton, _redoubleButton}, contentGap));
+    measureContent();
+    drawPopup();
+}
+
+} // namespace belote

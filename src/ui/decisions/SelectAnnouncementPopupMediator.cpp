@@ -1,0 +1,24 @@
+#include "ui/decisions/SelectAnnouncementPopupMediator.h"
+
+#include "ui/base/GameWords.h"
+
+namespace belote {
+
+void AbstractSelectAnnouncementPopupMediator::wire(platform::Wiring& wiring) {
+    DecisionMediator::wire(wiring);
+    wiring.inject(_chooseAnnounce, _popupData);
+}
+
+void AbstractSelectAnnouncementPopupMediator::onViewAdded(ISelectAnnouncementPopupView& view) {
+    view.createPopup(announceText(_popupData->announceType));
+    onAnswer(view.confirmButton().released, [this] { _chooseAnnounce->execute(); });
+    // Declining takes no request.
+    onAnswer(view.cancelButton().released, [] {});
+}
+
+void SelectAnnouncementPopupMediator::wire(platform::Wiring& wiring) {
+    AbstractSelectAnnouncementPopupMediator::wire(wiring);
+    wiring.mediate<SelectAnnouncementPopupView>(*this);
+}
+
+} // namespace belote
