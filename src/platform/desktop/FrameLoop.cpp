@@ -48,7 +48,9 @@ Devices FrameLoop::makeDevices() const {
 
 int FrameLoop::run() {
     Runtime& runtime = Runtime::current();
-    _clockTime = _nextPaint = Clock::now();
+    _clockTime = Clock::now();
+    // The first frame is a slow one: the quick steps of start-up should not queue up behind it.
+    _nextPaint = _clockTime + _window->refreshInterval();
     while (!runtime.exitStatus()) {
         const Clock::time_point planned = nextTurn();
         _waiter.wait(

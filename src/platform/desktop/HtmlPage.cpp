@@ -201,15 +201,18 @@ private:
         return _styles.at(number - 1);
     }
 
+    // Rounded down, a word would eat into the narrow gaps beside it.
     int text_width(const char* text, litehtml::uint_ptr style) override {
-        return rounded(styleOf(style).font.measure(decodeUtf8(text)));
+        return static_cast<int>(std::ceil(styleOf(style).font.measure(decodeUtf8(text))));
     }
 
     void draw_text(litehtml::uint_ptr /*target*/, const char* text, litehtml::uint_ptr style,
                    litehtml::web_color color, const litehtml::position& position) override {
         const auto& [font, underlined] = styleOf(style);
         const Rect box = toRect(position);
-        const double baseline = box.y + rounded(font.ascent());
+        // The box of a list's number is as high as the line; that of a word, as its font.
+        const double leading = std::max(0.0, box.height - rounded(font.lineHeight()));
+        const double baseline = box.y + std::floor(leading / 2) + rounded(font.ascent());
         addWord(decodeUtf8(text), font, {box.centre().x, baseline}, color);
         if (underlined) {
             const Rect line{box.x, baseline + font.em() * UNDERLINE_DROP_EMS, box.width, 1};

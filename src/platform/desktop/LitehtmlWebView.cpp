@@ -21,7 +21,7 @@ constexpr auto PAGE_TIMEOUT = 15s;
 
 constexpr std::string_view NOTICE_START =
     "<html style='background-color: #f7efdc; color: #322b25'>"
-    "<p style='margin: 35vh 16px 0; font-size: 18px; text-align: center; white-space: pre-line'>";
+    "<p style='margin: 180px 16px 0; font-size: 18px; text-align: center; white-space: pre-line'>";
 
 std::string noStyleSheets(const std::string& /*reference*/) {
     return {};
