@@ -47,11 +47,16 @@ void Runtime::require(const std::function<void()>& step) {
 }
 
 Handle Runtime::captureKeys(std::function<void(Key)> listener) {
-    return _keyCaptured.connect(std::move(listener));
+    auto capture = std::make_shared<KeyCapture>();
+    capture->listener = std::move(listener);
+    _keyCaptures.push_back(capture);
+    return Handle(std::move(capture));
 }
 
 void Runtime::pressKey(Key key) {
-    log::guarded([&] { (_keyCaptured.hasListeners() ? _keyCaptured : keyPressed).emit(key); });
+    std::erase_if(_keyCaptures, [](const auto& weak) { return !lockActive(weak); });
+    const auto capture = _keyCaptures.empty() ? nullptr : _keyCaptures.back().lock();
+    log::guarded([&] { capture ? capture->listener(key) : keyPressed.emit(key); });
 }
 
 } // namespace platform

@@ -70,7 +70,8 @@ public:
     /// An account value; empty when it is not set.
     [[nodiscard]] std::string setting(std::string_view name) const;
 
-    /// While the handle lives, keys go to this listener in place of `keyPressed`.
+    /// While the handle lives, keys go to this listener in place of `keyPressed` and of the
+    /// listeners that captured them earlier.
     Handle captureKeys(std::function<void(Key)> listener);
     void pressKey(Key key);
 
@@ -94,7 +95,11 @@ public:
     Signal<Key> keyPressed;
 
 private:
-    Signal<Key> _keyCaptured;
+    struct KeyCapture : Pending {
+        std::function<void(Key)> listener;
+    };
+
+    std::vector<std::weak_ptr<KeyCapture>> _keyCaptures;
     std::optional<int> _exitStatus;
     Registry _singles;
 };

@@ -17,8 +17,6 @@ using platform::Runtime;
 using platform::Texture;
 using platform::log::trace;
 
-constexpr std::string_view CAMPAIGN_RECORD = "campain";
-constexpr std::string_view PICTURE_RECORD = "null";
 constexpr std::size_t MAX_REPLY_BYTES = 64 << 10;
 
 std::optional<std::string> campaignAddress(const std::string& appName, const std::string& lang) {

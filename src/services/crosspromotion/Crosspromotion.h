@@ -20,6 +20,10 @@ struct CrosspromotionEvent {
 
 class Crosspromotion : public platform::Bean {
 public:
+    static constexpr std::string_view STORE = "com.tarvik.crosspromotion";
+    static constexpr std::string_view CAMPAIGN_RECORD = "campain";
+    static constexpr std::string_view PICTURE_RECORD = "null";
+
     /// Sends the campaign request, unless no web host is set.
     Crosspromotion(const std::string& appName, const std::string& lang);
     ~Crosspromotion() override;
@@ -49,7 +53,7 @@ private:
     platform::Handle _request;
     platform::Handle _retry;
 
-    SharedObjectStore _store{"com.tarvik.crosspromotion"};
+    SharedObjectStore _store{STORE};
     Campain _campain;
     /// Always that of `_campain`, or null.
     platform::TexturePtr _picture;

@@ -1,0 +1,303 @@
+#include "services/crosspromotion/Crosspromotion.h"
+
+#include "platform/desktop/Screenshot.h"
+#include "platform/display/Image.h"
+#include "services/ReviewBoxHelper.h"
+#include "services/WebService.h"
+#include "support/AppTest.h"
+
+#include <nlohmann/json.hpp>
+
+namespace belote {
+namespace {
+
+using namespace platform;
+using namespace std::chrono_literals;
+using nlohmann::json;
+
+constexpr const char* CAMPAIGN = "/site/crosspromotion/getCampaign";
+constexpr const char* LINK = "market://details?id=first";
+constexpr std::chrono::days DAY{1};
+
+// The pictures are told apart by their widths.
+constexpr int FIRST_PICTURE = 300;
+constexpr int SECOND_PICTURE = 400;
+constexpr int NO_PICTURE = 0;
+
+std::string png(int width, int height) {
+    const TemporaryFolder folder;
+    savePng(Bitmap(width, height), folder.path() / "picture.png");
+    return readFile(folder.path() / "picture.png").value();
+}
+
+class CrosspromotionTest : public AppTest {
+protected:
+    CrosspromotionTest() {
+        service.answer("/first.png", {png(FIRST_PICTURE, 400)});
+        service.answer("/second.png", {png(SECOND_PICTURE, 400)});
+    }
+
+    /// The first campaign, due a day after it is fetched or shown, with those changes.
+    void offer(const json& changes = json::object()) {
+        json campaign{{"campaignId", 7},
+                      {"crossPromotionTypeEnum", "DIRECT_LINK"},
+                      {"displayInterval", 1},
+                      {"crossPromotionValue", LINK},
+                      {"imageURL", "http://" + service.host() + "/first.png"},
+                      {"maxVisualization", 100},
+                      {"lastUpdate", 1}};
+        campaign.update(changes);
+        service.answer(CAMPAIGN, {campaign.dump()});
+    }
+
+    void offerSecondCampaign() {
+        offer({{"campaignId", 8},
+               {"displayInterval", 0},
+               {"crossPromotionValue", "https://example.org/second"},
+               {"imageURL", "http://" + service.host() + "/second.png"}});
+    }
+
+    void install(HarnessOptions options = {}) {
+        options.settings["BELOTE_WEB_HOST"] = service.host();
+        launch(options).waitForNetwork();
+    }
+
+    void restart(Duration away = {}) {
+        app().restart(away);
+        app().waitForNetwork();
+    }
+
+    /// Makes a show attempt, as the home screen does, and gives the picture then on screen.
+    int attempt() {
+        app().bean<Crosspromotion>().showPromotion();
+        app().advance(500ms);
+        const Object* picture = app().find("promotion-picture");
+        return picture != nullptr ? static_cast<int>(picture->localBounds().width) : NO_PICTURE;
+    }
+
+    int attemptAndClose() {
+        const int picture = attempt();
+        if (picture != NO_PICTURE) {
+            tapAndWait("promotion-close");
+        }
+        return picture;
+    }
+
+    void tapAndWait(std::string_view name) {
+        app().tap(name);
+        app().advance(500ms);
+    }
+
+    using Object = AppHarness::Object;
+
+    WebService service;
+};
+
+TEST_F(CrosspromotionTest, IsShownByItsIntervalAndUpToItsCapAcrossRestarts) {
+    offer({{"displayInterval", 2}, {"maxVisualization", 2}});
+    install();
+    const auto request = service.takeRequests(CAMPAIGN).at(0);
+    EXPECT_EQ(request.method, "GET");
+    EXPECT_EQ(request.target,
+              std::string(CAMPAIGN) + "?applicationName=VODUVO_ZIDI_RIDURIZ&locale=fr&version=1.0");
+    EXPECT_EQ(attemptAndClose(), NO_PICTURE);
+
+    for (int show = 1; show <= 2; ++show) {
+        restart(2 * DAY - 1min);
+        EXPECT_EQ(attemptAndClose(), NO_PICTURE);
+        restart(1min);
+        EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
+        EXPECT_EQ(attemptAndClose(), NO_PICTURE);
+    }
+    restart(10 * DAY);
+    EXPECT_EQ(attemptAndClose(), NO_PICTURE);
+
+    offer({{"lastUpdate", 2}});
+    restart();
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
+    EXPECT_EQ(service.takeRequests("/first.png").size(), 1U);
+}
+
+TEST_F(CrosspromotionTest, OnlyATapOnThePictureOpensTheLink) {
+    offer({{"displayInterval", 0}});
+    install();
+    Names events;
+    std::vector<Handle> listeners;
+    for (const auto type :
+         {CrosspromotionEvent::SHOWED, CrosspromotionEvent::CLOSED, CrosspromotionEvent::CLICKED}) {
+        listeners.push_back(
+            app().bus().on(type, [&events, type] { events.emplace_back(type.name); }));
+    }
+
+    attempt();
+    const Rect picture = app().screenBounds(app().get("promotion-picture"));
+    EXPECT_EQ(picture, (Rect{72, 256, 576, 768}));
+    const Point cornerUnderTheButton{picture.right() - 5, picture.y + 5};
+    for (const Point point : {cornerUnderTheButton, Point{5, 5}}) {
+        ASSERT_EQ(attempt(), FIRST_PICTURE);
+        app().tapAt(point);
+        app().advance(500ms);
+        EXPECT_FALSE(app().shows("promotion"));
+    }
+    EXPECT_EQ(app().links, Names());
+
+    events.clear();
+    attempt();
+    app().tap("promotion-picture");
+    EXPECT_EQ(app().links, Names{LINK});
+    EXPECT_EQ(events, (Names{"promo_showed", "promo_clicked"}));
+    app().advance(500ms);
+    EXPECT_EQ(events.back(), "promo_closed");
+}
+
+TEST_F(CrosspromotionTest, TheOverlayAloneTakesKeysAndTouches) {
+    offer({{"displayInterval", 0}});
+    install({.standIns = true});
+    int keysPassedOn = 0;
+    const Handle listener = Runtime::current().keyPressed.connect([&](Key) { ++keysPassedOn; });
+
+    for (const Key key : {Key::BACK, Key::MENU}) {
+        ASSERT_EQ(attempt(), FIRST_PICTURE);
+        EXPECT_EQ(app().liveControls().size(), 3U);
+        app().pressKey(key);
+        app().advance(500ms);
+        EXPECT_FALSE(app().shows("promotion"));
+    }
+
+    // Of two layers, a key reaches only the upper one.
+    attempt();
+    ReviewBoxHelper::showDialog();
+    app().pressKey(Key::BACK);
+    app().advance(500ms);
+    EXPECT_FALSE(app().shows("rate-prompt"));
+    tapAndWait("promotion-close");
+
+    EXPECT_EQ(keysPassedOn, 0);
+    EXPECT_EQ(app().history(), Names{"home"});
+    app().pressKey(Key::MENU);
+    EXPECT_EQ(keysPassedOn, 1);
+}
+
+TEST_F(CrosspromotionTest, ATallPictureStaysOnTheScreen) {
+    service.answer("/first.png", {png(500, 2000)});
+    offer({{"displayInterval", 0}});
+    install({.device = deviceWithScreen("480x800")});
+    attempt();
+    EXPECT_TRUE((Rect{0, 0, 480, 800}).contains(app().screenBounds(app().get("promotion-close"))));
+}
+
+TEST_F(CrosspromotionTest, ANewCampaignWaitsForItsOwnPicture) {
+    offer();
+    install();
+    offerSecondCampaign();
+    service.answer("/second.png", {.status = 503});
+    restart();
+    EXPECT_EQ(attempt(), NO_PICTURE);
+    restart();
+    EXPECT_EQ(attempt(), NO_PICTURE);
+
+    service.answer("/second.png", {png(SECOND_PICTURE, 400)});
+    app().advance(10s);
+    app().waitForNetwork();
+    EXPECT_EQ(attemptAndClose(), SECOND_PICTURE);
+
+    app().options.settings.clear();
+    restart();
+    EXPECT_EQ(attemptAndClose(), SECOND_PICTURE);
+}
+
+TEST_F(CrosspromotionTest, AnOverlayOnScreenKeepsItsPictureAndItsLink) {
+    offer();
+    install();
+    offerSecondCampaign();
+    app().restart(DAY);
+    EXPECT_EQ(attempt(), FIRST_PICTURE);
+    app().waitForNetwork();
+    EXPECT_EQ(attempt(), FIRST_PICTURE);
+    tapAndWait("promotion-picture");
+
+    EXPECT_EQ(attempt(), SECOND_PICTURE);
+    tapAndWait("promotion-picture");
+    EXPECT_EQ(app().links, (Names{LINK, "https://example.org/second"}));
+}
+
+TEST_F(CrosspromotionTest, AnEmptyReplyEndsTheCampaignAtTheNextStart) {
+    offer();
+    install();
+    service.answer(CAMPAIGN, {""});
+    restart();
+    restart(2 * DAY);
+    EXPECT_EQ(attempt(), NO_PICTURE);
+}
+
+TEST_F(CrosspromotionTest, AFaultyServiceLeavesTheStoredCampaignAsItIs) {
+    offer();
+    install();
+    const std::vector<WebService::Reply> faults{
+        {.status = 500}, {"\xFF<html>"}, {R"({"campaignId": 8})"}, {std::string(4 << 20, ' ')}};
+    for (const auto& fault : faults) {
+        service.answer(CAMPAIGN, fault);
+        restart(DAY);
+        EXPECT_EQ(attemptAndClose(), FIRST_PICTURE) << fault.body.substr(0, 20);
+    }
+
+    std::ignore = service.takeRequests(CAMPAIGN);
+    service.answer(CAMPAIGN, {.hangs = true});
+    app().restart(DAY);
+    service.awaitRequest(CAMPAIGN);
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
+
+    app().options.settings["BELOTE_WEB_HOST"] = WebService::deadHost();
+    restart(DAY);
+    EXPECT_EQ(attempt(), FIRST_PICTURE);
+    tapAndWait("promotion-picture");
+    EXPECT_EQ(app().links, Names{LINK});
+}
+
+TEST_F(CrosspromotionTest, AsksAgainEveryTenSecondsInFrontUntilAnswered) {
+    const auto requestsAfter = [this](Duration time) {
+        app().advance(time);
+        app().waitForNetwork();
+        return service.takeRequests(CAMPAIGN).size();
+    };
+    service.answer(CAMPAIGN, {.status = 500});
+    install();
+    EXPECT_EQ(requestsAfter(9s), 1U);
+    EXPECT_EQ(requestsAfter(1s), 1U);
+    app().loseFocus();
+    EXPECT_EQ(requestsAfter(1min), 0U);
+    app().regainFocus();
+    offer();
+    EXPECT_EQ(requestsAfter(10s), 1U);
+    EXPECT_EQ(requestsAfter(1min), 0U);
+}
+
+TEST_F(CrosspromotionTest, TrustsNeitherTheLinkNorThePicture) {
+    offer({{"displayInterval", 0}, {"crossPromotionValue", "file:///etc/passwd"}});
+    install();
+    attempt();
+    tapAndWait("promotion-picture");
+    EXPECT_FALSE(app().shows("promotion"));
+    EXPECT_EQ(app().links, Names());
+
+    const auto local = Runtime::current().options.applicationDir / "icon.png";
+    service.answer("/garbage", {"no picture"});
+    service.answer("/huge", {png(2049, 2048)});
+    service.answer("/heavy", {png(10, 10) + std::string(5 << 20, '\0')});
+    const std::string host = "http://" + service.host();
+    int id = 10;
+    for (const auto& address :
+         {"file://" + local.string(), host + "/garbage", host + "/huge", host + "/heavy"}) {
+        offer({{"campaignId", ++id}, {"displayInterval", 0}, {"imageURL", address}});
+        app().bean<Crosspromotion>().loadCampain();
+        app().waitForNetwork();
+        EXPECT_EQ(attempt(), NO_PICTURE) << address;
+    }
+
+    offer({{"displayInterval", 0}, {"crossPromotionTypeEnum", "OTHER"}});
+    restart();
+    EXPECT_EQ(attempt(), NO_PICTURE);
+}
+
+} // namespace
+} // namespace belote

@@ -1,0 +1,73 @@
+#include "services/WebService.h"
+
+#include <httplib.h>
+
+#include <condition_variable>
+#include <utility>
+
+struct WebService::Server {
+    void serve(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        requests[request.path].push_back({request.method, request.target,
+                                          request.get_header_value("Content-Type"), request.body});
+        changed.notify_all();
+        const Reply& reply = replies.try_emplace(request.path, Reply{.status = 404}).first->second;
+        changed.wait(lock, [&] { return stopping || !reply.hangs; });
+        response.status = reply.status;
+        response.set_content(reply.body, "application/octet-stream");
+    }
+
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::map<std::string, Reply> replies;
+    std::map<std::string, std::vector<Request>> requests;
+    bool stopping = false;
+
+    httplib::Server http;
+    int port = http.bind_to_any_port("127.0.0.1");
+    std::thread thread;
+};
+
+WebService::WebService() : _server(std::make_unique<Server>()) {
+    const auto serve = std::bind_front(&Server::serve, _server.get());
+    _server->http.Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
+    _server->http.set_keep_alive_max_count(1);
+    _server->thread = std::thread([this] { _server->http.listen_after_bind(); });
+    // A server that does not run yet would not hear `stop`.
+    while (!_server->http.is_running()) {
+        std::this_thread::yield();
+    }
+}
+
+WebService::~WebService() {
+    {
+        const std::scoped_lock lock(_server->mutex);
+        _server->stopping = true;
+    }
+    _server->changed.notify_all();
+    _server->http.stop();
+    _server->thread.join();
+}
+
+std::string WebService::host() const {
+    return "127.0.0.1:" + std::to_string(_server->port);
+}
+
+void WebService::answer(const std::string& path, Reply reply) {
+    const std::scoped_lock lock(_server->mutex);
+    _server->replies[path] = std::move(reply);
+    _server->changed.notify_all();
+}
+
+std::vector<WebService::Request> WebService::takeRequests(const std::string& path) {
+    const std::scoped_lock lock(_server->mutex);
+    return std::exchange(_server->requests[path], {});
+}
+
+void WebService::awaitRequest(const std::string& path) {
+    std::unique_lock lock(_server->mutex);
+    if (!_server->changed.wait_for(lock, std::chrono::seconds(30),
+                                   [&] { return !_server->requests[path].empty(); })) {
+        throw std::runtime_error("No request came for " + path);
+    }
+}
