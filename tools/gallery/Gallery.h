@@ -29,5 +29,6 @@ private:
 
 // The scenes. Each launches the application and taps its way to what it shows.
 void shootScreens(Gallery& gallery);
+void shootServices(Gallery& gallery);
 
 } // namespace belote

@@ -14,6 +14,7 @@ struct Scene {
 
 constexpr Scene SCENES[] = {
     {"screens", shootScreens},
+    {"services", shootServices},
 };
 
 int run(const std::string& screen, const std::string& folder, const std::string& only) {
