@@ -43,7 +43,7 @@ protected:
                       {"crossPromotionTypeEnum", "DIRECT_LINK"},
                       {"displayInterval", 1},
                       {"crossPromotionValue", LINK},
-                      {"imageURL", "http://" + service.host() + "/first.png"},
+                      {"imageURL", service.url("/first.png")},
                       {"maxVisualization", 100},
                       {"lastUpdate", 1}};
         campaign.update(changes);
@@ -54,11 +54,11 @@ protected:
         offer({{"campaignId", 8},
                {"displayInterval", 0},
                {"crossPromotionValue", "https://example.org/second"},
-               {"imageURL", "http://" + service.host() + "/second.png"}});
+               {"imageURL", service.url("/second.png")}});
     }
 
     void install(HarnessOptions options = {}) {
-        options.settings["BELOTE_WEB_HOST"] = service.host();
+        options.settings["BELOTE_WEB_HOST"] = service.url();
         launch(options).waitForNetwork();
     }
 
@@ -71,7 +71,7 @@ protected:
     int attempt() {
         app().bean<Crosspromotion>().showPromotion();
         app().advance(500ms);
-        const Object* picture = app().find("promotion-picture");
+        const DisplayObject* picture = app().find("promotion-picture");
         return picture != nullptr ? static_cast<int>(picture->localBounds().width) : NO_PICTURE;
     }
 
@@ -87,8 +87,6 @@ protected:
         app().tap(name);
         app().advance(500ms);
     }
-
-    using Object = AppHarness::Object;
 
     WebService service;
 };
@@ -284,7 +282,7 @@ TEST_F(CrosspromotionTest, TrustsNeitherTheLinkNorThePicture) {
     service.answer("/garbage", {"no picture"});
     service.answer("/huge", {png(2049, 2048)});
     service.answer("/heavy", {png(10, 10) + std::string(5 << 20, '\0')});
-    const std::string host = "http://" + service.host();
+    const std::string host = service.url();
     int id = 10;
     for (const auto& address :
          {"file://" + local.string(), host + "/garbage", host + "/huge", host + "/heavy"}) {

@@ -23,7 +23,7 @@ constexpr const char* PATH = "/site/mobile/audit/installation/v3";
 
 class InstallationAuditTest : public RuntimeTest {
 protected:
-    InstallationAuditTest() { options.settings["BELOTE_WEB_HOST"] = service.host(); }
+    InstallationAuditTest() { options.settings["BELOTE_WEB_HOST"] = service.url(); }
 
     CurlHttpClient& start() {
         restartRuntime();
@@ -92,7 +92,7 @@ TEST_F(InstallationAuditTest, OnlyAnAttemptThatEndedIsCounted) {
     start().waitUntilIdle();
     EXPECT_TRUE(logged.contains("[InstallationAudit] onError: "));
 
-    options.settings["BELOTE_WEB_HOST"] = "http://" + service.host();
+    options.settings["BELOTE_WEB_HOST"] = service.url();
     service.answer(PATH, {.hangs = true});
     const CurlHttpClient& http = start();
     service.awaitRequest(PATH);

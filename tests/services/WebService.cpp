@@ -1,6 +1,6 @@
 #include "services/WebService.h"
 
-#include <httplib.h>
+#include "support/LoopbackServer.h"
 
 #include <condition_variable>
 #include <utility>
@@ -23,34 +23,22 @@ struct WebService::Server {
     std::map<std::string, std::vector<Request>> requests;
     bool stopping = false;
 
-    httplib::Server http;
-    int port = http.bind_to_any_port("127.0.0.1");
-    std::thread thread;
+    LoopbackServer loopback{[this](httplib::Server& http) {
+        const httplib::Server::Handler handler = std::bind_front(&Server::serve, this);
+        http.Get(".*", handler).Post(".*", handler);
+    }};
 };
 
-WebService::WebService() : _server(std::make_unique<Server>()) {
-    const auto serve = std::bind_front(&Server::serve, _server.get());
-    _server->http.Get(".*", serve).Post(".*", httplib::Server::Handler(serve));
-    _server->http.set_keep_alive_max_count(1);
-    _server->thread = std::thread([this] { _server->http.listen_after_bind(); });
-    // A server that does not run yet would not hear `stop`.
-    while (!_server->http.is_running()) {
-        std::this_thread::yield();
-    }
-}
+WebService::WebService() : _server(std::make_unique<Server>()) {}
 
 WebService::~WebService() {
-    {
-        const std::scoped_lock lock(_server->mutex);
-        _server->stopping = true;
-    }
+    const std::scoped_lock lock(_server->mutex);
+    _server->stopping = true;
     _server->changed.notify_all();
-    _server->http.stop();
-    _server->thread.join();
 }
 
-std::string WebService::host() const {
-    return "127.0.0.1:" + std::to_string(_server->port);
+std::string WebService::url(const std::string& path) const {
+    return _server->loopback.url(path);
 }
 
 void WebService::answer(const std::string& path, Reply reply) {

@@ -28,7 +28,7 @@ public:
     /// An address and a port on which nothing listens.
     [[nodiscard]] static std::string deadHost() { return "127.0.0.1:1"; }
 
-    [[nodiscard]] std::string host() const;
+    [[nodiscard]] std::string url(const std::string& path = "") const;
 
     /// A path that was given no reply answers 404.
     void answer(const std::string& path, Reply reply);

@@ -1,6 +1,6 @@
 #include "platform/desktop/CurlHttpClient.h"
 
-#include "platform/desktop/LoopbackServer.h"
+#include "support/LoopbackServer.h"
 
 #include <curl/curl.h>
 #include <gtest/gtest.h>

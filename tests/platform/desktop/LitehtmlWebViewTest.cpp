@@ -2,11 +2,11 @@
 
 #include "platform/desktop/CurlHttpClient.h"
 #include "platform/desktop/Host.h"
-#include "platform/desktop/LoopbackServer.h"
 #include "platform/desktop/SdlFontLoader.h"
 #include "platform/display/Display.h"
 #include "platform/display/Frame.h"
 #include "platform/runtime/InlineWorker.h"
+#include "support/LoopbackServer.h"
 #include "support/RuntimeTest.h"
 
 #include <fstream>

@@ -43,7 +43,8 @@ constexpr std::array<std::pair<std::string_view, Size>, 5> BANNER_SIZES{{
 }};
 constexpr double POINTS_PER_INCH = 160;
 
-constexpr double BANNER_TEXT_SIZE = 13;
+/// The size of a banner's text, as a share of its shorter side.
+constexpr double BANNER_TEXT_SHARE = 0.26;
 constexpr double BANNER_MARGIN = 8;
 constexpr Color BANNER_EDGE = 0x546E7A;
 constexpr Color BANNER_INK = 0xCFD8DC;
@@ -61,6 +62,7 @@ std::shared_ptr<Sprite> buildBanner(std::string_view sizeName, Size screen) {
     }
     const double scale = Runtime::current().options.capabilities.screenDpi / POINTS_PER_INCH;
     const Size size{std::min(entry->second.width, screen.width / scale), entry->second.height};
+    const double textSize = std::min(size.width, size.height) * BANNER_TEXT_SHARE;
 
     auto view = std::make_shared<Sprite>();
     view->name = "ad-banner";
@@ -69,7 +71,7 @@ std::shared_ptr<Sprite> buildBanner(std::string_view sizeName, Size screen) {
     view->add<Quad>(size.width - 2, size.height - 2, StandInDialog::NIGHT)->setPosition({1, 1});
     view->add<TextField>(Size{size.width - 2 * BANNER_MARGIN, size.height},
                          "Publicité (simulation)",
-                         StandInDialog::textFormat(BANNER_TEXT_SIZE, BANNER_INK, true))
+                         StandInDialog::textFormat(textSize, BANNER_INK, true))
         ->x = BANNER_MARGIN;
     return view;
 }
@@ -199,7 +201,7 @@ void AdStandIn::present(const std::string& origin, int identifier) {
     _screen.open({
         .name = "ad-interstitial",
         .title = "Publicité",
-        .message = "Une annonce plein écran s'afficherait ici. Le jeu est en pause.",
+        .message = "Une annonce plein écran s'afficherait ici.\nLe jeu est en pause.",
         .choices = {{"ad-close", "Fermer", dismiss}},
         .onBack = dismiss,
         .opaque = true,
