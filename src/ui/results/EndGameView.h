@@ -1,10 +1,72 @@
-// The end-of-game screen.
+// The end of a game: its result, the two teams, the score of every deal, and the ways on.
 #pragma once
 
-#include "ui/base/BaseView.h"
+#include "ui/results/ItemListDisplay.h"
+#include "ui/results/TeamDisplay.h"
 
 namespace belote {
 
-class EndGameView : public BaseView {};
+enum class MatchResult { VICTORY = 1, DEFEAT, TIE };
+
+/// Built by calling every operation once, in this order.
+class IEndGameView : public virtual IBaseView {
+public:
+    virtual void addTitle(std::string text) = 0;
+    virtual void addMyTeam(const TeamMember& left, const TeamMember& right) = 0;
+    virtual void addTheirTeam(const TeamMember& left, const TeamMember& right) = 0;
+    virtual void setWinner(bool playerIsBlue, MatchResult matchResult) = 0;
+    virtual void createStatistics(const std::vector<ScoreRow>& scores) = 0;
+    virtual void createTotalScores(int ourTotal, int theirTotal) = 0;
+    virtual void createButtons() = 0;
+
+    /// Sizes the panel, cutting the list to the whole rows that fit above the banner.
+    virtual void measureView(double bannerHeight) = 0;
+    virtual void drawView(MatchResult matchResult) = 0;
+
+    [[nodiscard]] virtual Button& menuButton() const = 0;
+    [[nodiscard]] virtual Button& playAgainButton() const = 0;
+};
+
+class EndGameView : public BaseView, public virtual IEndGameView {
+public:
+    EndGameView();
+
+    void addTitle(std::string text) override;
+    void addMyTeam(const TeamMember& left, const TeamMember& right) override;
+    void addTheirTeam(const TeamMember& left, const TeamMember& right) override;
+    void setWinner(bool playerIsBlue, MatchResult matchResult) override;
+    void createStatistics(const std::vector<ScoreRow>& scores) override;
+    void createTotalScores(int ourTotal, int theirTotal) override;
+    void createButtons() override;
+    void measureView(double bannerHeight) override;
+    void drawView(MatchResult matchResult) override;
+
+    [[nodiscard]] Button& menuButton() const override { return *_menuButton; }
+    [[nodiscard]] Button& playAgainButton() const override { return *_playAgainButton; }
+
+private:
+    std::shared_ptr<TeamDisplay> addTeam(const TeamMember& left, const TeamMember& right);
+    [[nodiscard]] TeamDisplay& winner(MatchResult matchResult) const;
+
+    /// The width of the teams' line, and so of all that is inside the panel's border.
+    [[nodiscard]] double innerWidth() const;
+
+    const double _contentGap;
+    const double _borderGap;
+
+    std::shared_ptr<Scale9Image> _background;
+    std::shared_ptr<Label> _title;
+    std::shared_ptr<Image> _titleDiv;
+    std::shared_ptr<TeamDisplay> _myTeam;
+    std::shared_ptr<TeamDisplay> _theirTeam;
+    std::shared_ptr<Image> _versus;
+    /// Null on a tie.
+    std::shared_ptr<Scale9Image> _winnerHighlight;
+    std::shared_ptr<ScoreList> _list;
+    std::shared_ptr<ScoreLine> _totals;
+    std::shared_ptr<Image> _buttonDiv;
+    std::shared_ptr<Button> _menuButton;
+    std::shared_ptr<Button> _playAgainButton;
+};
 
 } // namespace belote

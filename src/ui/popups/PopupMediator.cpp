@@ -1,0 +1,24 @@
+#include "ui/popups/PopupMediator.h"
+
+#include "model/TableModels.h"
+
+namespace belote {
+
+void AbstractPopupMediator::wire(platform::Wiring& wiring) {
+    BaseMediator::wire(wiring);
+    wiring.inject(_popupData);
+}
+
+void AbstractPopupMediator::onViewAdded(IPopupView& view, platform::HAlign titlePosition) {
+    view.addTitle(_popupData->title, titlePosition);
+    view.addTitleDiv();
+    view.addSimpleTextContent(_popupData->content);
+    view.drawPopup();
+}
+
+void PopupMediator::wire(platform::Wiring& wiring) {
+    AbstractPopupMediator::wire(wiring);
+    wiring.mediate<PopupView>(*this);
+}
+
+} // namespace belote
