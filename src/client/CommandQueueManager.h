@@ -25,6 +25,8 @@ public:
     /// Clears `endRoundAnim` and lets the queue go on.
     void endRoundAnimFinished();
 
+    [[nodiscard]] bool hasWaitingResponses() const { return !_commandQueue.empty(); }
+
     /// Set while the application is in the background: no response starts.
     bool singleSuspendLock = false;
     /// Set while the card table sweeps a finished trick: no response starts.

@@ -1,5 +1,6 @@
 #include "app/shell/MediatorsConfig.h"
 
+#include "ui/cards/CardDeckMediator.h"
 #include "ui/decisions/ConfirmContractPopupMediator.h"
 #include "ui/decisions/MakeContractPopupMediator.h"
 #include "ui/decisions/SelectAnnouncementPopupMediator.h"
@@ -13,6 +14,7 @@
 #include "ui/results/EndGameMediator.h"
 #include "ui/results/EndMatchPopupMediator.h"
 #include "ui/scorebar/TableInfoMediator.h"
+#include "ui/table/TableMediator.h"
 
 namespace belote {
 
@@ -24,12 +26,14 @@ void MediatorsConfig::addBeans(platform::Wiring& wiring) {
     wiring.add<SelectTrumpPopupMediator>();
     wiring.add<MakeContractPopupMediator>();
     wiring.add<ConfirmContractPopupMediator>();
+    wiring.add<TableMediator>();
     wiring.add<TableInfoMediator>();
     wiring.add<SelectAnnouncementPopupMediator>();
     wiring.add<EndMatchPopupMediator>();
     wiring.add<AbandonGamePopupMediator>();
     wiring.add<NewGamePopupMediator>();
     wiring.add<WaitingPlayersPopupMediator>();
+    wiring.add<CardDeckMediator>();
 }
 
 } // namespace belote

@@ -1,0 +1,150 @@
+#include "ui/table/PlayerBalloonDisplay.h"
+
+#include "media/LocaleManager.h"
+#include "model/PlayerCard.h"
+#include "platform/runtime/Runtime.h"
+#include "ui/base/GameWords.h"
+
+namespace belote {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr platform::Duration TEXT_TIME = 2s;
+constexpr platform::Duration PICTURE_TIME = 5s;
+
+constexpr PerSide<const char*> BACKGROUNDS{{"game_player_balloon_bottom",
+                                            "game_player_balloon_left", "game_player_balloon_top",
+                                            "game_player_balloon_right"}};
+constexpr Rect BACKGROUND_GRID{20, 30, 110, 30};
+
+// Design points.
+constexpr double TEXT_SIZE = 18;
+constexpr double PADDING = 10;
+constexpr double GAP = 5;
+/// The tail takes a strip of the background, so the content stands off its centre.
+constexpr double SHIFT_UNDER_TAIL = 3;
+constexpr double SHIFT_OVER_TAIL = -5;
+
+/// The pictures side by side, then the label if there is one, all centred on one line.
+std::shared_ptr<Sprite> rowOf(const std::vector<std::string>& pictures,
+                              const std::shared_ptr<Label>& label = nullptr) {
+    auto row = std::make_shared<Sprite>();
+    for (const std::string& picture : pictures) {
+        row->addChild(BaseView::gameImage(picture));
+    }
+    if (label) {
+        row->addChild(label);
+    }
+    double x = 0;
+    for (const auto& item : row->children()) {
+        item->setPosition({x, -item->height() / 2});
+        x += item->width() + BaseView::points(GAP);
+    }
+    return row;
+}
+
+std::shared_ptr<Sprite> contentOf(const BalloonMessage& message) {
+    auto content = std::make_shared<Sprite>();
+    const auto text = BaseView::label(message.text, FontName::TEXT, TEXT_SIZE, platform::BLACK);
+    const auto line = content->addChild(message.suitPicture ? rowOf({*message.suitPicture}, text)
+                                                            : rowOf({}, text));
+    line->centreOn({});
+    if (!message.cardPictures.empty()) {
+        const auto cards = content->addChild(rowOf(message.cardPictures));
+        cards->centreOn({0, (line->height() + cards->height()) / 2});
+    }
+    return content;
+}
+
+} // namespace
+
+void BalloonMessage::addAnnounceText(std::optional<int> announce) {
+    text =
+        announce ? announceText(*announce) : LocaleManager::getString("player_balloon_skip_label");
+}
+
+void BalloonMessage::addCoincheSurcoincheText(bool isCoinche) {
+    text = LocaleManager::getString(isCoinche ? "game_option_menu_coinche"
+                                              : "player_balloon_surcoinche_label");
+}
+
+void BalloonMessage::addAnnouncementCards(const std::vector<protocol::Card>& cards) {
+    for (const protocol::Card& card : cards) {
+        cardPictures.push_back("announcement_minicard_" + PlayerCard::getCardSuit(card.suit()) +
+                               "_" + PlayerCard::getCardRank(card.rank()));
+    }
+}
+
+void BalloonMessage::addContractSuit(std::string_view contractSaTa,
+                                     std::optional<int> contractSuit) {
+    if (!contractSaTa.empty()) {
+        suitPicture = trumpIcon(contractSaTa);
+    } else if (contractSuit) {
+        suitPicture = trumpIcon(PlayerCard::getCardSuit(*contractSuit));
+    }
+}
+
+PlayerBalloonDisplay::PlayerBalloonDisplay(Orientation orientation) : _orientation(orientation) {
+    // It may stand over a card or a popup's button, which must still answer.
+    touchable = false;
+}
+
+void PlayerBalloonDisplay::showBalloon(BalloonMessage message) {
+    if (_waiting) {
+        endShown();
+    }
+    if (_shown) {
+        _waiting = std::move(message);
+    } else {
+        show(std::move(message));
+    }
+}
+
+void PlayerBalloonDisplay::dispose() {
+    _timer.cancel();
+    BaseView::dispose();
+}
+
+void PlayerBalloonDisplay::show(BalloonMessage message) {
+    draw(message);
+    const bool hasPictures = message.suitPicture || !message.cardPictures.empty();
+    _timer = platform::Runtime::current().timers.after(hasPictures ? PICTURE_TIME : TEXT_TIME,
+                                                       [this] { endShown(); });
+    _shown = std::move(message);
+}
+
+void PlayerBalloonDisplay::endShown() {
+    _timer.cancel();
+    _shown.reset();
+    removeChildren();
+    if (auto next = std::exchange(_waiting, std::nullopt)) {
+        show(std::move(*next));
+    }
+}
+
+void PlayerBalloonDisplay::draw(const BalloonMessage& message) {
+    const auto background = addChild(gameScale9Image(BACKGROUNDS[_orientation], BACKGROUND_GRID));
+    const auto content = addChild(contentOf(message));
+    const Rect padded = content->bounds().inflated(points(PADDING));
+    const platform::Size size{std::max(padded.width, background->width()),
+                              std::max(padded.height, background->height())};
+    background->setSize(size.width, size.height);
+    pivot = tailPoint(size);
+
+    const double shift = _orientation == Orientation::TOP ? SHIFT_UNDER_TAIL : SHIFT_OVER_TAIL;
+    const Point centre{size.width / 2, size.height / 2 + points(shift)};
+    content->centreOn(centre);
+    if (message.hasLost) {
+        addChild(gameImage("announcement_loser"))->centreOn(centre);
+    }
+}
+
+Point PlayerBalloonDisplay::tailPoint(platform::Size size) const {
+    if (_orientation == Orientation::TOP) {
+        return {size.width / 2, 0};
+    }
+    return {_orientation == Orientation::LEFT ? 0 : size.width, size.height};
+}
+
+} // namespace belote

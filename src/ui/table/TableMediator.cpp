@@ -1,0 +1,172 @@
+#include "ui/table/TableMediator.h"
+
+#include "model/TableModels.h"
+#include "services/AnalyticsController.h"
+#include "services/ads/VantroAdsController.h"
+#include "ui/cards/CardDeckView.h"
+#include "ui/decisions/ConfirmContractPopupView.h"
+#include "ui/decisions/MakeContractPopupView.h"
+#include "ui/decisions/SelectAnnouncementPopupView.h"
+#include "ui/decisions/SelectTrumpPopupView.h"
+#include "ui/results/EndMatchPopupView.h"
+#include "ui/table/PlayerView.h"
+#include "ui/table/TableView.h"
+
+namespace belote {
+namespace {
+
+using enum Orientation;
+
+constexpr PerSide<double> SEAT_ROTATION{{0, 90, 0, -90}};
+
+// Design points.
+constexpr double BOTTOM_SEAT_MARGIN = 10;
+constexpr double CARDS_CLEARANCE = 10;
+
+} // namespace
+
+void TableMediator::wire(platform::Wiring& wiring) {
+    AbstractTableMediator::wire(wiring);
+    wiring.mediate<TableView>(*this);
+}
+
+void TableMediator::viewAdded(TableView& view) {
+    _tableView = &view;
+    _bannerHeight = 0;
+    if (!_userActions->isTutorial) {
+        _bannerHeight = VantroAdsController::getInstance().bannerHeight();
+        AnalyticsController::trackTable(_userActions->beloteVariantJoined);
+    }
+    onViewAdded(view);
+}
+
+void TableMediator::viewRemoved(TableView& /*view*/) {
+    onViewRemoved();
+    _tableView = nullptr;
+    _popup.reset();
+    _cardDeck.reset();
+    _seats = {};
+}
+
+Rect TableMediator::allowedCardPosition() const {
+    return _cardDeck->allowedCardRectangle();
+}
+
+Rect TableMediator::lastHandCardsPosition() const {
+    return _cardDeck->lastHandCardsRectangle();
+}
+
+Rect TableMediator::dealerPosition() const {
+    return _tableView->dealerRectangle();
+}
+
+Rect TableMediator::timeBarPosition() const {
+    return _tableView->timeBarRectangle();
+}
+
+Rect TableMediator::suitPosition() const {
+    return _tableView->suitRectangle();
+}
+
+void TableMediator::moveTableView(double offset) {
+    _seats[BOTTOM]->y -= offset;
+    _cardDeck->repositionBottomDeck(offset);
+    _tableView->moveY(offset);
+}
+
+// The player's cards lie over their plate, and the other players' cards under theirs.
+void TableMediator::createPlayers() {
+    addSeat(BOTTOM);
+    _cardDeck = _tableView->add<CardDeckView>(_gameData->tableYPosition);
+    for (const Orientation side : {LEFT, TOP, RIGHT}) {
+        addSeat(side);
+    }
+    PerSide<Point> anchors;
+    for (const Orientation side : ORIENTATIONS) {
+        anchors[side] = _seats[side]->position() + _seats[side]->deckPosition();
+    }
+    _cardDeck->setPlayersDeckPosition(anchors);
+}
+
+void TableMediator::addSeat(Orientation side) {
+    const auto seat = _seats[side] = _tableView->add<PlayerView>(side);
+    _tableView->addChild(seat->balloon());
+
+    const auto [w, h] = seat->plateSize();
+    const double right = BaseView::currentStageWidth();
+    const double bottom = BaseView::currentStageHeight() - _bannerHeight;
+    const Point centre = BaseView::stageCentre();
+    const PerSide<Point> places{{{{right - w - BaseView::points(BOTTOM_SEAT_MARGIN), bottom - h},
+                                  {h, centre.y - w / 2},
+                                  {centre.x - w / 2, _gameData->tableYPosition},
+                                  {right - h, centre.y + w / 2}}}};
+    seat->setPosition(places[side]);
+    seat->rotation = SEAT_ROTATION[side];
+}
+
+void TableMediator::namePlayer(Orientation side, std::string screenName, int seat) {
+    _seats[side]->addPlayerName(std::move(screenName), seat);
+}
+
+void TableMediator::setDealer(Orientation side) {
+    const PlayerView& seat = *_seats[side];
+    _tableView->positionDealerIndicator(seat.position() + seat.dealerPosition(), side);
+}
+
+void TableMediator::setSuitIndicator(Orientation side, std::string_view trumpWord) {
+    const PlayerView& seat = *_seats[side];
+    _tableView->positionSuitIndicator(seat.position() + seat.suitPosition(), seat.color(),
+                                      trumpWord);
+}
+
+void TableMediator::setContractIndicator(Orientation side, int value) {
+    _tableView->positionContractIndicator(side, std::to_string(value));
+}
+
+void TableMediator::showTimer(Orientation side) {
+    _tableView->showTimer(inFrontOfCards(side), _seats[side]->rotation);
+}
+
+void TableMediator::positionBalloon(Orientation side, BalloonMessage message) {
+    // The side seats speak from opposite ends of their plates, so their balloons never meet.
+    const double halfPlate = _seats[side]->plateSize().width / 2;
+    const PerSide<double> drop{{0, halfPlate, 0, -halfPlate}};
+    const auto balloon = _tableView->addChild(_seats[side]->balloon());
+    balloon->setPosition(inFrontOfCards(side) + Point{0, drop[side]});
+    balloon->showBalloon(std::move(message));
+}
+
+void TableMediator::updateGameId() {
+    const PlayerView& seat = *_seats[BOTTOM];
+    const Point overPlate{0, -_cardDeck->cardHeight() / 2};
+    _tableView->updateGameId(seat.position() + seat.dealerPosition() + overPlate,
+                             _gameData->gameId);
+}
+
+void TableMediator::openGamePopup(GamePopup popup) {
+    closeGamePopup();
+    switch (popup) {
+    case GamePopup::TRUMP: _popup = std::make_shared<SelectTrumpPopupView>(); break;
+    case GamePopup::CONTRACT: _popup = std::make_shared<MakeContractPopupView>(); break;
+    case GamePopup::COINCHE_ANSWER: _popup = std::make_shared<ConfirmContractPopupView>(); break;
+    case GamePopup::MELD: _popup = std::make_shared<SelectAnnouncementPopupView>(); break;
+    case GamePopup::END_OF_DEAL: _popup = std::make_shared<EndMatchPopupView>(); break;
+    }
+    _tableView->addChild(_popup);
+}
+
+void TableMediator::closeGamePopup() {
+    if (const auto popup = std::exchange(_popup, nullptr)) {
+        popup->removeFromParent();
+    }
+}
+
+/// The player's cards are wholly on the screen; those of the others, half.
+Point TableMediator::inFrontOfCards(Orientation side) const {
+    const double whole = _cardDeck->cardHeight() + BaseView::points(CARDS_CLEARANCE);
+    const double half = whole - _cardDeck->cardHeight() / 2;
+    const PerSide<Point> inwards{{{{0, -whole}, {half, 0}, {0, half}, {-half, 0}}}};
+    return _seats[side]->position() + _seats[side]->middlePosition() + inwards[side];
+}
+
+} // namespace belote
