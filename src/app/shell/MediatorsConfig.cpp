@@ -7,10 +7,13 @@
 #include "ui/decisions/SelectTrumpPopupMediator.h"
 #include "ui/home/HomeMediator.h"
 #include "ui/lobby/LobbyMediator.h"
+#include "ui/menus/OptionsApplicationMediator.h"
+#include "ui/menus/OptionsMediator.h"
 #include "ui/popups/AbandonGamePopupMediator.h"
 #include "ui/popups/NewGamePopupMediator.h"
 #include "ui/popups/PopupMediator.h"
 #include "ui/popups/WaitingPlayersPopupMediator.h"
+#include "ui/popups/WebContainerPopupMediator.h"
 #include "ui/results/EndGameMediator.h"
 #include "ui/results/EndMatchPopupMediator.h"
 #include "ui/scorebar/TableInfoMediator.h"
@@ -22,6 +25,8 @@ void MediatorsConfig::addBeans(platform::Wiring& wiring) {
     wiring.add<HomeMediator>();
     wiring.add<LobbyMediator>();
     wiring.add<EndGameMediator>();
+    wiring.add<OptionsMediator>();
+    wiring.add<OptionsApplicationMediator>();
     wiring.add<PopupMediator>();
     wiring.add<SelectTrumpPopupMediator>();
     wiring.add<MakeContractPopupMediator>();
@@ -33,6 +38,7 @@ void MediatorsConfig::addBeans(platform::Wiring& wiring) {
     wiring.add<AbandonGamePopupMediator>();
     wiring.add<NewGamePopupMediator>();
     wiring.add<WaitingPlayersPopupMediator>();
+    wiring.add<WebContainerPopupMediator>();
     wiring.add<CardDeckMediator>();
 }
 
