@@ -14,6 +14,8 @@ struct Scene {
 
 constexpr Scene SCENES[] = {
     {"screens", shootScreens},
+    {"menus", shootMenus},
+    {"tutorial", shootTutorial},
     {"services", shootServices},
 };
 

@@ -18,6 +18,7 @@
 #include "ui/results/EndMatchPopupMediator.h"
 #include "ui/scorebar/TableInfoMediator.h"
 #include "ui/table/TableMediator.h"
+#include "ui/tutorial/TutorialMediator.h"
 
 namespace belote {
 
@@ -39,6 +40,7 @@ void MediatorsConfig::addBeans(platform::Wiring& wiring) {
     wiring.add<NewGamePopupMediator>();
     wiring.add<WaitingPlayersPopupMediator>();
     wiring.add<WebContainerPopupMediator>();
+    wiring.add<TutorialMediator>();
     wiring.add<CardDeckMediator>();
 }
 

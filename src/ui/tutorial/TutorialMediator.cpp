@@ -1,0 +1,292 @@
+#include "ui/tutorial/TutorialMediator.h"
+
+#include "client/requests/Requests.h"
+#include "media/LocaleManager.h"
+#include "model/UserPreferences.h"
+#include "platform/display/Display.h"
+#include "services/ads/VantroAdsController.h"
+#include "ui/decisions/SelectTrumpPopupMediator.h"
+#include "ui/popups/ExitTutorialPopupView.h"
+#include "ui/scorebar/TableInfoMediator.h"
+#include "ui/table/TableMediator.h"
+
+#include <algorithm>
+
+namespace belote {
+namespace {
+
+using namespace std::chrono_literals;
+using enum TutorialView::PopupButton;
+using enum TutorialView::PopupPosition;
+
+constexpr auto DEAL_TIME = 1400ms;
+constexpr auto PASS_TIME = 1000ms;
+constexpr auto REST_OF_DEAL_TIME = 1000ms;
+constexpr auto PLAY_TIME = 1500ms;
+constexpr auto COLLECT_TIME = 4000ms;
+constexpr auto SCORES_SLIDE_TIME = 1000ms;
+
+enum Focus { NO_FOCUS, RECTANGLE, CIRCLE };
+
+struct Arrow {
+    double rotation;
+    /// Where it stands: -1, 0 or 1 each way from the middle of its target.
+    Point side;
+};
+
+constexpr Arrow FROM_RIGHT{0, {1, 0}};
+constexpr Arrow FROM_BELOW_RIGHT{45, {1, 1}};
+constexpr Arrow FROM_BELOW{90, {0, 1}};
+constexpr Arrow FROM_BELOW_LEFT{135, {-1, 1}};
+constexpr Arrow FROM_ABOVE{270, {0, -1}};
+
+} // namespace
+
+enum class TutorialMediator::Target {
+    NONE,
+    DEALER,
+    TIME_BAR,
+    PASS_BUTTON,
+    SUIT_BUTTONS,
+    TRUMP,
+    ALLOWED_CARD,
+    LAST_TRICK,
+    SCORES,
+    CURRENT_SCORE,
+    ACCUMULATED_SCORE,
+    CLOSE_SCORES,
+};
+
+struct TutorialMediator::Step {
+    const char* key;
+    TutorialView::PopupPosition position;
+    /// Without a button, the step ends with a tap on its target.
+    TutorialView::PopupButton button;
+    Action then;
+    Target target = Target::NONE;
+    Focus focus = NO_FOCUS;
+    std::optional<Arrow> arrow;
+};
+
+// clang-format off
+const TutorialMediator::Step TutorialMediator::STEPS[] = {
+    {"tutorial_popup_welcome", CENTER_SCREEN, NEXT_BUTTON, &TutorialMediator::dealCards},
+    {"tutorial_popup_dealer", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showTimer,
+        Target::DEALER, RECTANGLE, FROM_RIGHT},
+    {"tutorial_popup_time", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::selectTrump,
+        Target::TIME_BAR, RECTANGLE, FROM_ABOVE},
+    {"tutorial_popup_choose_trump", BOTTOM_SCREEN, NEXT_BUTTON, &TutorialMediator::showNextStep},
+    {"tutorial_popup_skip_trump", BOTTOM_SCREEN, NO_BUTTON, &TutorialMediator::skipRound,
+        Target::PASS_BUTTON, RECTANGLE},
+    {"tutorial_popup_choose_suit", BELOW_ARROW, NO_BUTTON, &TutorialMediator::selectSuit,
+        Target::SUIT_BUTTONS, RECTANGLE, FROM_BELOW},
+    {"tutorial_popup_chosen_trump", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::playRound,
+        Target::TRUMP, CIRCLE, FROM_ABOVE},
+    {"tutorial_popup_play_card", ABOVE_ARROW, NO_BUTTON, &TutorialMediator::playCard,
+        Target::ALLOWED_CARD, NO_FOCUS, FROM_ABOVE},
+    {"tutorial_popup_end_round", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+        Target::LAST_TRICK, RECTANGLE, FROM_BELOW_LEFT},
+    {"tutorial_popup_match_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+        Target::SCORES, RECTANGLE, FROM_BELOW},
+    {"tutorial_popup_current_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+        Target::CURRENT_SCORE, RECTANGLE, FROM_BELOW_RIGHT},
+    {"tutorial_popup_acumulated_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+        Target::ACCUMULATED_SCORE, RECTANGLE, FROM_BELOW_RIGHT},
+    {"tutorial_popup_previous_scores", BELOW_ARROW, NO_BUTTON, &TutorialMediator::showRoundScores,
+        Target::SCORES, RECTANGLE, FROM_BELOW},
+    {"tutorial_popup_close_scores", BELOW_ARROW, NO_BUTTON, &TutorialMediator::closeRoundScores,
+        Target::CLOSE_SCORES, RECTANGLE, FROM_BELOW},
+    {"tutorial_popup_farewell", CENTER_SCREEN, PLAY_BUTTON, &TutorialMediator::leave},
+};
+// clang-format on
+
+void TutorialMediator::wire(platform::Wiring& wiring) {
+    BaseMediator::wire(wiring);
+    _game.wire(wiring);
+    wiring.inject(_userActions, _joinGameRequest, _tableM, _tableInfoM, _selectTrumpM);
+    wiring.mediate<TutorialView>(*this);
+    handleClaimedKey(wiring, ScreenNavigationEvent::NAVIGATION_HISTORY_OVERRIDE,
+                     [this] { toggleExitPopup(); });
+}
+
+void TutorialMediator::viewAdded(TutorialView& view) {
+    VantroAdsController::getInstance().hideAd();
+    // Both keys are taken from the table and the score bar; the menu key then does nothing.
+    _dispatcher->dispatch(ScreenNavigationEvent::SET_NAVIGATION_HISTORY_OVERRIDE, this);
+    _dispatcher->dispatch(ScreenNavigationEvent::SET_OPTIONS_MENU_OVERRIDE, this);
+    _view = &view;
+    view.createTutorial();
+    UserPreferences::tutorialViewed();
+    onTap(view.closeBtn().triggered, [this] { toggleExitPopup(); });
+    advanceOnTap(view.tutorialBtn());
+    advanceOnTap(view.actionBtn());
+
+    // Moved down as far as the content layer is, the table and the bar share its coordinates.
+    _game.sitDown();
+    _tableM->moveTableView(view.topBarHeight());
+    _tableInfoM->moveTableInfoView(view.topBarHeight());
+    _step = 0;
+    showStep();
+}
+
+void TutorialMediator::viewRemoved(TutorialView& view) {
+    _userActions->isTutorial = false;
+    VantroAdsController::getInstance().showAd();
+    _waitTimer.cancel();
+    eventMap.removeAll();
+    view.dispose();
+    _popup = nullptr;
+    _view = nullptr;
+}
+
+void TutorialMediator::showStep() {
+    const Step& step = STEPS[_step];
+    const Rect target = rectangleOf(step.target);
+    if (step.focus != NO_FOCUS) {
+        _view->createFocusShape(target, step.focus == CIRCLE);
+    }
+    if (step.button == NO_BUTTON) {
+        _view->createActionButton(target);
+    }
+    if (step.arrow) {
+        const Point offset{step.arrow->side.x * (target.width / 2 + _view->arrowW()),
+                           step.arrow->side.y * (target.height / 2 + _view->arrowH())};
+        _view->addArrow(step.arrow->rotation, target.centre() + offset);
+    }
+    _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button);
+}
+
+void TutorialMediator::showNextStep() {
+    ++_step;
+    showStep();
+}
+
+// The button and the tap area are only on the stage while a step waits for them.
+void TutorialMediator::advanceOnTap(DisplayObject& control) {
+    eventMap.add(control.touched, [this](const platform::TouchEvent& touch) {
+        if (touch.phase == platform::TouchPhase::ENDED &&
+            touch.target.boundsIn(nullptr).contains(touch.position)) {
+            playClick();
+            _lastTap = touch.position;
+            _view->hideTutorial();
+            (this->*STEPS[_step].then)();
+        }
+    });
+}
+
+// The waits are for cards and panels to arrive, so they run on the clock that moves those: out of
+// focus both stand still, and no step points at something that is still on its way.
+void TutorialMediator::after(platform::Duration delay, Action action) {
+    _waitTimer =
+        platform::Display::current().clock.after(delay, [this, action] { (this->*action)(); });
+}
+
+Rect TutorialMediator::rectangleOf(Target target) const {
+    switch (target) {
+    case Target::DEALER: return _tableM->dealerPosition();
+    case Target::TIME_BAR: return _tableM->timeBarPosition();
+    case Target::PASS_BUTTON: return _selectTrumpM->skipButtonPosition();
+    case Target::SUIT_BUTTONS: return _selectTrumpM->suitButtonsPosition();
+    case Target::TRUMP: return _tableM->suitPosition();
+    case Target::ALLOWED_CARD: return _tableM->allowedCardPosition();
+    case Target::LAST_TRICK: return _tableM->lastHandCardsPosition();
+    case Target::SCORES: return _tableInfoM->scoresAreaPosition();
+    case Target::CURRENT_SCORE: return _tableInfoM->myCurrentScorePosition();
+    case Target::ACCUMULATED_SCORE: return _tableInfoM->myAccumulatedScorePosition();
+    case Target::CLOSE_SCORES: return _tableInfoM->closeScoresListPosition();
+    case Target::NONE: break;
+    }
+    return {};
+}
+
+void TutorialMediator::dealCards() {
+    _game.deal();
+    after(DEAL_TIME, &TutorialMediator::showNextStep);
+}
+
+void TutorialMediator::showTimer() {
+    _game.giveTurnToPlayer();
+    showNextStep();
+}
+
+void TutorialMediator::selectTrump() {
+    _game.offerTrump();
+    showNextStep();
+}
+
+void TutorialMediator::skipRound() {
+    _game.pass();
+    if (_game.isPlayersTurn()) {
+        selectTrump();
+    } else {
+        after(PASS_TIME, &TutorialMediator::skipRound);
+    }
+}
+
+// The strip is cut into equal parts, so a tap between two buttons chooses a suit too.
+void TutorialMediator::selectSuit() {
+    constexpr auto& SUITS = ISelectTrumpPopupView::SUITS;
+    const Rect strip = rectangleOf(Target::SUIT_BUTTONS);
+    const double part = (_lastTap.x - strip.x) / strip.width * SUITS.size();
+    _game.takeTrump(SUITS[static_cast<std::size_t>(std::clamp(part, 0.0, SUITS.size() - 1.0))]);
+    after(REST_OF_DEAL_TIME, &TutorialMediator::showNextStep);
+}
+
+void TutorialMediator::playRound() {
+    _game.startTrick();
+    showNextStep();
+}
+
+void TutorialMediator::playCard() {
+    _game.playCard();
+    if (_game.isPlayersTurn()) {
+        _game.collectTrick();
+        after(COLLECT_TIME, &TutorialMediator::scoreTrick);
+    } else {
+        after(PLAY_TIME, &TutorialMediator::playCard);
+    }
+}
+
+void TutorialMediator::scoreTrick() {
+    _game.scoreTrick();
+    showNextStep();
+}
+
+void TutorialMediator::showRoundScores() {
+    _tableInfoM->openCloseScoresList();
+    after(SCORES_SLIDE_TIME, &TutorialMediator::showNextStep);
+}
+
+void TutorialMediator::closeRoundScores() {
+    _tableInfoM->openCloseScoresList();
+    showNextStep();
+}
+
+void TutorialMediator::leave() {
+    if (_userActions->optionsTutorial) {
+        _dispatcher->dispatch(ScreenNavigationEvent::NAVIGATION_HISTORY_BACK);
+    } else {
+        _dispatcher->dispatch(ScreenNavigationEvent::RAW_NAVIGATION_HISTORY_BACK);
+        _joinGameRequest->execute(_userActions->beloteVariantJoined);
+    }
+    _userActions->optionsTutorial = true;
+}
+
+// The confirmation covers the whole overlay, under which the steps go on.
+void TutorialMediator::toggleExitPopup() {
+    if (const auto popup = std::exchange(_popup, nullptr)) {
+        eventMap.remove(popup->confirmButton().triggered);
+        eventMap.remove(popup->cancelButton().triggered);
+        popup->removeFromParent(true);
+        return;
+    }
+    _popup = _view->add<ExitTutorialPopupView>();
+    _popup->createPopup();
+    onTap(_popup->cancelButton().triggered, [this] { toggleExitPopup(); });
+    onTap(_popup->confirmButton().triggered, [this] {
+        toggleExitPopup();
+        leave();
+    });
+}
+
+} // namespace belote

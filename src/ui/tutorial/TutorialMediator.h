@@ -1,0 +1,70 @@
+// The tutorial's script: fifteen steps that lead the player through one deal on a mock table.
+#pragma once
+
+#include "platform/core/Scheduler.h"
+#include "ui/base/BaseMediator.h"
+#include "ui/tutorial/MockGame.h"
+#include "ui/tutorial/TutorialView.h"
+
+namespace belote {
+
+namespace client {
+class AskToJoinGameRequest;
+}
+
+class ExitTutorialPopupView;
+class SelectTrumpPopupMediator;
+class TableInfoMediator;
+class TableMediator;
+
+class TutorialMediator : public BaseMediator {
+public:
+    void wire(platform::Wiring& wiring) override;
+    void viewAdded(TutorialView& view);
+    void viewRemoved(TutorialView& view);
+
+private:
+    enum class Target;
+    struct Step;
+    using Action = void (TutorialMediator::*)();
+
+    static const Step STEPS[];
+
+    void showStep();
+    void showNextStep();
+    void advanceOnTap(DisplayObject& control);
+    void after(platform::Duration delay, Action action);
+    [[nodiscard]] Rect rectangleOf(Target target) const;
+
+    // What the tap that ends a step sets off. Each but the last leads to the next step.
+    void dealCards();
+    void showTimer();
+    void selectTrump();
+    void skipRound();
+    void selectSuit();
+    void playRound();
+    void playCard();
+    void scoreTrick();
+    void showRoundScores();
+    void closeRoundScores();
+    void leave();
+
+    void toggleExitPopup();
+
+    MockGame _game;
+    UserActionsData* _userActions = nullptr;
+    client::AskToJoinGameRequest* _joinGameRequest = nullptr;
+    TableMediator* _tableM = nullptr;
+    TableInfoMediator* _tableInfoM = nullptr;
+    SelectTrumpPopupMediator* _selectTrumpM = nullptr;
+
+    TutorialView* _view = nullptr;
+    std::size_t _step = 0;
+    /// Where on the stage the tap that ended the last step was.
+    Point _lastTap;
+    platform::Handle _waitTimer;
+    /// The exit confirmation, while it is open.
+    std::shared_ptr<ExitTutorialPopupView> _popup;
+};
+
+} // namespace belote
