@@ -17,7 +17,6 @@ std::string textOr(const std::string& text, std::string_view defaultKey) {
 
 void ExitTutorialPopupView::createPopup(const std::string& title, const std::string& message) {
     ask({.title = textOr(title, "tutorial_popup_title"),
-         .titlePosition = platform::HAlign::LEFT,
          .message = textOr(message, "tutorial_popup_message"),
          .messageSize = MESSAGE_SIZE,
          .leftTexture = "announcement_popup_btnYes",

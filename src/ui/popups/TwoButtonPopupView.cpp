@@ -11,7 +11,7 @@ constexpr double MESSAGE_MARGIN = 16;
 } // namespace
 
 void TwoButtonPopupView::ask(const Question& question) {
-    addTitle(question.title, question.titlePosition);
+    addTitle(question.title, platform::HAlign::CENTER);
     addTitleDiv();
 
     _leftButton = content().addChild(gameButton(question.leftTexture));

@@ -10,7 +10,6 @@ protected:
     /// Sizes are design points.
     struct Question {
         std::string title;
-        platform::HAlign titlePosition = platform::HAlign::CENTER;
         std::string message;
         double messageSize = 18;
         std::string_view leftTexture;

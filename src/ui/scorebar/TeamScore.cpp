@@ -23,7 +23,7 @@ TeamScore::TeamScore(std::string_view tagTexture, platform::Size size) {
     _strip->setPosition({points(SIDE_MARGIN), points(TOP_MARGIN)});
     _strip->setWidth(size.width - 2 * points(SIDE_MARGIN));
     const Rect strip = _strip->bounds();
-    addChild(gameImage(tagTexture))->centreOn(strip.centre());
+    addChild(gameImage(tagTexture))->setPosition(_strip->position());
 
     const auto addNumber = [this](std::string_view key, double fontSize) {
         return addChild(
