@@ -169,7 +169,8 @@ void TutorialMediator::advanceOnTap(DisplayObject& control) {
             playClick();
             _lastTap = touch.position;
             _view->hideTutorial();
-            (this->*STEPS[_step].then)();
+            const Action action = STEPS[_step].then;
+            (this->*action)();
         }
     });
 }
