@@ -32,5 +32,7 @@ void shootScreens(Gallery& gallery);
 void shootMenus(Gallery& gallery);
 void shootTutorial(Gallery& gallery);
 void shootServices(Gallery& gallery);
+void shootDecisions(Gallery& gallery);
+void shootDealResults(Gallery& gallery);
 
 } // namespace belote

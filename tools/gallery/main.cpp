@@ -17,6 +17,8 @@ constexpr Scene SCENES[] = {
     {"menus", shootMenus},
     {"tutorial", shootTutorial},
     {"services", shootServices},
+    {"decisions", shootDecisions},
+    {"deal-results", shootDealResults},
 };
 
 int run(const std::string& screen, const std::string& folder, const std::string& only) {

@@ -1,0 +1,71 @@
+#include "harness/Situations.h"
+
+#include "client/requests/Requests.h"
+#include "engine/SavedGame.h"
+#include "model/PersistentDataHelper.h"
+
+namespace belote::situations {
+namespace {
+
+using namespace gameState;
+
+constexpr std::uint64_t MAX_GAMES = 1000;
+
+/// Gives the players the names that the local server would.
+void nameSeats(SeatList& seats) {
+    for (const Seat seat : ALL_SEATS) {
+        seats.getPlayerByPosition(seat).userName =
+            seat == PLAYER_SEAT ? "Joueur" : "Robot " + std::to_string(seat.number());
+    }
+    seats.getPlayerByPosition(PLAYER_SEAT).playerId = "singlePlayerOffline";
+}
+
+void passUntil(Seat seat, Playout& game) {
+    while (game.match.actionPos != seat) {
+        game.pass();
+    }
+}
+
+} // namespace
+
+Match firstTurn(BeloteVariant variant, const Condition& condition) {
+    for (std::uint64_t seed = 1; seed <= MAX_GAMES; ++seed) {
+        for (Playout game(variant, seed); !game.isOver(); game.step()) {
+            if (game.match.actionPos == PLAYER_SEAT && condition(game)) {
+                return game.match;
+            }
+        }
+    }
+    throw std::runtime_error("No game comes to the situation that was asked for");
+}
+
+Match firstTurnIn(BeloteVariant variant, RoundType round) {
+    return firstTurn(variant,
+                     [round](const Playout& game) { return game.match.currentRound == round; });
+}
+
+Match meldOffer(std::size_t cardsPlayed) {
+    return firstTurn(BeloteVariant::CLASSIC_ANNOUNCE, [cardsPlayed](const Playout& game) {
+        return game.match.currentRound == RoundType::ROUND_1 &&
+               game.match.newDeck.size() == cardsPlayed &&
+               MatchHelper::getAvailableMeld(game.match);
+    });
+}
+
+Match auction(int firstSeat, const std::vector<ContractCall>& calls) {
+    Playout game(BeloteVariant::COINCHE, 1);
+    passUntil(Seat(firstSeat), game);
+    for (const ContractCall& call : calls) {
+        game.call(call);
+    }
+    passUntil(PLAYER_SEAT, game);
+    return game.match;
+}
+
+void resume(AppHarness& app, Match match) {
+    nameSeats(match.seatList);
+    SavedGame::restore(SavedGame::write(match), app.bean<Match>());
+    app.bean<client::AskToJoinGameRequest>().execute(0);
+}
+
+} // namespace belote::situations
