@@ -1,6 +1,5 @@
 #include "gallery/Gallery.h"
 #include "harness/Situations.h"
-#include "ui/base/GameWords.h"
 #include "ui/decisions/ConfirmContractPopupView.h"
 #include "ui/decisions/MakeContractPopupView.h"
 #include "ui/decisions/SelectAnnouncementPopupView.h"
@@ -71,7 +70,7 @@ void shootResult(Gallery& gallery, std::string_view name, const Match& match) {
     resume(app, match);
     app.advance(2s);
     const Card card = match.actingPlayer().cards.front();
-    app.tap(cardTexture(static_cast<int>(card.suit), static_cast<int>(card.rank)));
+    app.tap(pictureOf(card));
     await<EndMatchPopupView>(app);
     app.advance(1s);
     gallery.shoot(name);
@@ -88,8 +87,9 @@ bool followsTie(const std::vector<MatchScore>& deals) {
 } // namespace
 
 void shootDecisions(Gallery& gallery) {
-    shootPopup<SelectTrumpPopupView>(gallery, "trump-first-round",
-                                     firstTurnIn(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP));
+    shootPopup<SelectTrumpPopupView>(
+        gallery, "trump-first-round",
+        firstTurnIn(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP));
     shootPopup<SelectTrumpPopupView>(
         gallery, "trump-second-round",
         firstTurnIn(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP_SUIT));

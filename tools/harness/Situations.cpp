@@ -1,8 +1,8 @@
 #include "harness/Situations.h"
 
-#include "client/requests/Requests.h"
 #include "engine/SavedGame.h"
 #include "model/PersistentDataHelper.h"
+#include "ui/base/GameWords.h"
 
 namespace belote::situations {
 namespace {
@@ -64,8 +64,13 @@ Match auction(int firstSeat, const std::vector<ContractCall>& calls) {
 
 void resume(AppHarness& app, Match match) {
     nameSeats(match.seatList);
-    SavedGame::restore(SavedGame::write(match), app.bean<Match>());
-    app.bean<client::AskToJoinGameRequest>().execute(0);
+    PersistentDataHelper::saveData(PersistentDataHelper::OFFLINE_MATCH, SavedGame::write(match));
+    app.tap("main_btnPlayNow");
+    app.tap("popup_btn_continue");
+}
+
+std::string pictureOf(Card card) {
+    return cardTexture(static_cast<int>(card.suit), static_cast<int>(card.rank));
 }
 
 } // namespace belote::situations

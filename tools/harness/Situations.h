@@ -25,6 +25,9 @@ using Condition = std::function<bool(const Playout&)>;
 /// Stores the game as the saved one and continues it from the home screen.
 void resume(AppHarness& app, gameState::Match match);
 
+/// The name by which the card is found and tapped.
+[[nodiscard]] std::string pictureOf(gameState::Card card);
+
 /// Runs until a view of the class shows.
 template <class View>
 View& await(AppHarness& app) {

@@ -9,6 +9,8 @@ using platform::HAlign;
 
 constexpr double SHADE_ALPHA = 0.7;
 constexpr Rect BACKGROUND_GRID{50, 50, 197, 197};
+/// How far a title or subtitle may shrink to stay on one line.
+constexpr double MIN_HEADING_SCALE = 0.75;
 
 // Design points.
 constexpr double FRAME_SCALE = 0.6;
@@ -16,25 +18,21 @@ constexpr double SIMPLE_TEXT_SIZE = 30;
 
 // Stage units.
 constexpr double TEXT_MARGIN = 10;
-constexpr double SUBTITLE_MARGIN = 5;
+constexpr double SIMPLE_TEXT_MARGIN = 5;
 
 } // namespace
 
 void PopupView::addTitle(std::string title, HAlign position, double fontSize) {
     _titlePosition = position;
-    _title = wrappedText(std::move(title), fontSize,
-                         maxInnerWidth() - _titleContent->width() - TEXT_MARGIN, FontName::TITLE);
-    _title->hAlign = position;
-    _title->fitToText(TEXT_MARGIN, TEXT_MARGIN);
-    _size.width += _title->width();
+    _title = heading(std::move(title), fontSize, maxInnerWidth() - _titleContent->width(),
+                     FontName::TITLE);
+    _size.width += _title->width() + TEXT_MARGIN;
     _size.height += _title->height();
 }
 
 void PopupView::addSubtitle(std::string subtitle, double fontSize) {
-    _subtitle = wrappedText(std::move(subtitle), fontSize, maxInnerWidth() - TEXT_MARGIN);
-    _subtitle->hAlign = _titlePosition;
-    _subtitle->fitToText(TEXT_MARGIN, SUBTITLE_MARGIN);
-    _size.width = std::max(_size.width, _subtitle->width());
+    _subtitle = heading(std::move(subtitle), fontSize, maxInnerWidth(), FontName::TEXT);
+    _size.width = std::max(_size.width, _subtitle->width() + TEXT_MARGIN);
     _size.height += _subtitle->height() + contentGap;
 }
 
@@ -47,7 +45,7 @@ void PopupView::addTitleDiv() {
 void PopupView::addSimpleTextContent(std::string text) {
     _content
         ->addChild(wrappedText(std::move(text), SIMPLE_TEXT_SIZE, maxInnerWidth() - TEXT_MARGIN))
-        ->fitToText(TEXT_MARGIN, TEXT_MARGIN);
+        ->fitToText(TEXT_MARGIN, SIMPLE_TEXT_MARGIN);
     measureContent();
 }
 
@@ -90,6 +88,22 @@ std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontS
     return field;
 }
 
+std::shared_ptr<TextField> PopupView::heading(std::string text, double fontSize, double maxWidth,
+                                              const char* font) const {
+    const double room = maxWidth - TEXT_MARGIN;
+    const bool oneLine =
+        text.find('\n') == std::string::npos &&
+        label(text, font, fontSize * MIN_HEADING_SCALE, TEXT_COLOR)->width() <= room;
+    auto field = wrappedText(std::move(text), fontSize, room, font);
+    if (oneLine) {
+        field->wordWrap = false;
+        field->setWidth(room);
+    }
+    field->hAlign = _titlePosition;
+    field->fitToText();
+    return field;
+}
+
 void PopupView::placeElements() {
     double cursor = popupBorder;
     const auto place = [this](const std::shared_ptr<DisplayObject>& element, double x, double y) {
@@ -101,7 +115,9 @@ void PopupView::placeElements() {
     };
 
     if (_title) {
-        cursor = place(_title, alignedX(*_title), cursor);
+        // A title that stands alone beside a taller title block is level with its middle.
+        const double slack = _subtitle ? 0 : _titleContent->height() - _title->height();
+        cursor = place(_title, alignedX(*_title), cursor + std::max(slack, 0.0) / 2);
     }
     if (_subtitle) {
         cursor = place(_subtitle, alignedX(*_subtitle), cursor + contentGap);

@@ -66,6 +66,9 @@ protected:
                                                                 const char* font = FontName::TEXT);
 
 private:
+    /// Shrinks a little rather than leave a word alone on a second line.
+    [[nodiscard]] std::shared_ptr<TextField> heading(std::string text, double fontSize,
+                                                     double maxWidth, const char* font) const;
     void placeElements();
     [[nodiscard]] double alignedX(const DisplayObject& element) const;
 

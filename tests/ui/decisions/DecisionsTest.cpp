@@ -1,3 +1,4 @@
+#include "engine/HandEvaluator.h"
 #include "harness/Situations.h"
 #include "model/GameEvents.h"
 #include "model/TableModels.h"
@@ -7,8 +8,6 @@
 #include "ui/decisions/MakeContractPopupMediator.h"
 #include "ui/decisions/SelectAnnouncementPopupView.h"
 #include "ui/decisions/SelectTrumpPopupMediator.h"
-
-#include "engine/HandEvaluator.h"
 
 namespace belote {
 namespace {
@@ -78,9 +77,9 @@ protected:
 TEST_F(TrumpPopupTest, TheFirstRoundOffersTheTurnedCard) {
     openRound(RoundType::CHOOSING_TRUMP);
     const Card turned = match().getTrumpCard().value();
-    const auto& card =
-        app().get(cardTexture(static_cast<int>(turned.suit), static_cast<int>(turned.rank)));
-    EXPECT_TRUE(app().screenBounds(app().get("popup_trumpCard_bkg")).contains(app().screenBounds(card)));
+    const auto& card = app().get(pictureOf(turned));
+    EXPECT_TRUE(
+        app().screenBounds(app().get("popup_trumpCard_bkg")).contains(app().screenBounds(card)));
     EXPECT_THAT(liveControls(), UnorderedElementsAre("popup_btn_prendre", "popup_btn_passer"));
 
     answer("popup_btn_prendre");
@@ -184,8 +183,7 @@ TEST_F(BidPopupTest, TheFirstBidHasNothingToShowOrToCoinche) {
 }
 
 TEST_F(BidPopupTest, TheChoiceStartsJustOverTheStandingContract) {
-    for (const auto& [standing, shown] :
-         {std::pair{120, "130 >"}, {380, "400 >"}, {450, "470"}}) {
+    for (const auto& [standing, shown] : {std::pair{120, "130 >"}, {380, "400 >"}, {450, "470"}}) {
         openOver(standing);
         EXPECT_EQ(selector(), shown);
         EXPECT_TRUE(app().shows(std::to_string(standing)));
@@ -275,7 +273,9 @@ TEST_F(CoincheAnswerTest, ThePlayerSurcoinchesOrPasses) {
     const auto& popup = open<ConfirmContractPopupView>(coinched);
     EXPECT_TRUE(app().shows("110"));
     EXPECT_TRUE(app().shows("popup_lastContract_suit_sa"));
-    EXPECT_TRUE(app().screenBounds(popup.titleContent()).contains(app().screenBounds(app().get("Robot 2")).centre()));
+    EXPECT_TRUE(app()
+                    .screenBounds(popup.titleContent())
+                    .contains(app().screenBounds(app().get("Robot 2")).centre()));
     answer("SURCOINCHER");
     EXPECT_EQ(match().matchConfiguration.surcoinchePlayerPos(), PLAYER_SEAT);
     EXPECT_EQ(match().currentRound, RoundType::ROUND_1);
@@ -301,7 +301,7 @@ TEST_F(MeldPopupTest, YesDeclaresTheMeldAndNoDoesNot) {
 TEST_F(MeldPopupTest, ACardCanBePlayedWithoutAnswering) {
     open<SelectAnnouncementPopupView>(meldOffer(0));
     const Card card = HandEvaluator::getAllowedCardsForPlayer(match()).front();
-    app().tap(cardTexture(static_cast<int>(card.suit), static_cast<int>(card.rank)));
+    app().tap(pictureOf(card));
     app().advance(1s);
 
     EXPECT_EQ(match().newDeck.at(0), card);

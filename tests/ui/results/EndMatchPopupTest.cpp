@@ -1,8 +1,8 @@
 #include "harness/Situations.h"
 #include "model/GameEvents.h"
 #include "model/ScoreModels.h"
+#include "model/TableModels.h"
 #include "support/AppTest.h"
-#include "ui/base/GameWords.h"
 #include "ui/results/EndMatchPopupView.h"
 
 namespace belote {
@@ -38,7 +38,7 @@ protected:
     void playLastCard() {
         app().advance(2s);
         const gameState::Card card = _lastTurn.actingPlayer().cards.front();
-        app().tap(cardTexture(static_cast<int>(card.suit), static_cast<int>(card.rank)));
+        app().tap(situations::pictureOf(card));
         situations::await<EndMatchPopupView>(app());
     }
 
@@ -91,7 +91,8 @@ protected:
     }
 
 private:
-    gameState::Match _lastTurn = situations::firstTurnIn(BeloteVariant::CLASSIC, RoundType::ROUND_8);
+    gameState::Match _lastTurn =
+        situations::firstTurnIn(BeloteVariant::CLASSIC, RoundType::ROUND_8);
 };
 
 TEST_F(EndMatchPopupTest, APlayedDealShowsItsScoreAndCountsDownWithTheKeysBlocked) {
@@ -159,7 +160,11 @@ TEST_F(EndMatchPopupTest, TheOutcomeGoesByTheTotalsOrByTheContract) {
 }
 
 TEST_F(EndMatchPopupTest, TheRowsFollowTheVariant) {
-    Deal deal{.ours = {.announceScore = 50, .beloteScore = 20, .plisScore = 90, .totalScore = 160, .score = 260},
+    Deal deal{.ours = {.announceScore = 50,
+                       .beloteScore = 20,
+                       .plisScore = 90,
+                       .totalScore = 160,
+                       .score = 260},
               .theirs = {.plisScore = 72, .totalScore = 72, .score = 71}};
     show(deal);
     EXPECT_EQ(rows(), Names({"Points 90 72", "Belote 20 0", "Total 160 72", "Score 260 71"}));
