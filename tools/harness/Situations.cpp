@@ -10,6 +10,7 @@ namespace {
 using namespace gameState;
 
 constexpr std::uint64_t MAX_GAMES = 1000;
+constexpr int RUN_OF_FOUR_POINTS = 50;
 
 /// Gives the players the names that the local server would.
 void nameSeats(SeatList& seats) {
@@ -46,9 +47,12 @@ Match firstTurnIn(BeloteVariant variant, RoundType round) {
 
 Match meldOffer(std::size_t cardsPlayed) {
     return firstTurn(BeloteVariant::CLASSIC_ANNOUNCE, [cardsPlayed](const Playout& game) {
-        return game.match.currentRound == RoundType::ROUND_1 &&
-               game.match.newDeck.size() == cardsPlayed &&
-               MatchHelper::getAvailableMeld(game.match);
+        if (game.match.currentRound != RoundType::ROUND_1 ||
+            game.match.newDeck.size() != cardsPlayed) {
+            return false;
+        }
+        const auto meld = MatchHelper::getAvailableMeld(game.match);
+        return meld && meld->points() == RUN_OF_FOUR_POINTS;
     });
 }
 

@@ -15,7 +15,7 @@ using Condition = std::function<bool(const Playout&)>;
 [[nodiscard]] gameState::Match firstTurnIn(gameState::BeloteVariant variant,
                                            gameState::RoundType round);
 
-/// The player, who holds a meld, is to add a card to so many in the first trick.
+/// The player, whose best meld is a run of four, is to add a card to so many in the first trick.
 [[nodiscard]] gameState::Match meldOffer(std::size_t cardsPlayed);
 
 /// The seats from `firstSeat` on have made these calls in turn; everybody else has passed.

@@ -7,7 +7,6 @@ namespace {
 
 using platform::HAlign;
 
-constexpr double SHADE_ALPHA = 0.7;
 constexpr Rect BACKGROUND_GRID{50, 50, 197, 197};
 /// How far a title or subtitle may shrink to stay on one line.
 constexpr double MIN_HEADING_SCALE = 0.75;
@@ -61,7 +60,7 @@ void PopupView::measureContent() {
 
 void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBkg) {
     if (hasDarkBkg) {
-        addChild(shade(SHADE_ALPHA));
+        addChild(shade(shadeAlpha));
     }
     _size = {std::min(_size.width + 2 * popupBorder, currentStageWidth()),
              std::min(_size.height + 2 * popupBorder, currentStageHeight())};
@@ -70,7 +69,7 @@ void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBk
                              : gameScale9Image("popup_bkg", BACKGROUND_GRID, points(FRAME_SCALE)))
         ->setSize(_size.width, _size.height);
     placeElements();
-    _panel->centreOn(stageCentre());
+    _panel->centreOn(panelCentre);
     addChild(_panel);
 }
 

@@ -60,6 +60,14 @@ public:
     const double contentGap = points(5);
 
 protected:
+    static constexpr double DARK_SHADE = 0.7;
+    /// For decisions, which the player takes by reading the hand under the shade.
+    static constexpr double LIGHT_SHADE = 0.25;
+
+    // To be changed only before the popup is drawn.
+    double shadeAlpha = DARK_SHADE;
+    Point panelCentre = stageCentre();
+
     /// A text in the popups' colour, wrapped within `maxWidth` and cut to its own size.
     [[nodiscard]] static std::shared_ptr<TextField> wrappedText(std::string text, double fontSize,
                                                                 double maxWidth,

@@ -5,7 +5,7 @@
 namespace belote {
 
 void ConfirmContractPopupView::createPopup(const std::optional<StandingContract>& standing) {
-    addHeading(standing, {.valueSize = 22, .nameSize = 12});
+    addHeading(standing);
     _skipButton = passButton();
     _redoubleButton = doublingButton("surcoincher_button");
     content().addChild(rowOf({_skipButton, _redoubleButton}, contentGap));

@@ -10,6 +10,7 @@ namespace {
 
 // Design points.
 constexpr double CAPTION_SIZE = 12;
+constexpr double VALUE_SIZE = 24;
 constexpr double MAX_NAME_WIDTH = 80;
 
 // The button's own units.
@@ -41,20 +42,18 @@ std::optional<StandingContract> StandingContract::of(const GameData& gameData,
     return StandingContract{value, holderNameOf(gameData, playerPos), belote::trumpWord(gameData)};
 }
 
-void ContractPopupView::addHeading(const std::optional<StandingContract>& standing,
-                                   BadgeStyle style) {
+void ContractPopupView::addHeading(const std::optional<StandingContract>& standing) {
     addTitle(LocaleManager::getString("contract_popup_title"));
     if (standing) {
         const auto caption = label(LocaleManager::getString("contract_popup_previous"),
                                    FontName::TEXT, CAPTION_SIZE, TEXT_COLOR);
-        const auto holder = label(standing->holderName, FontName::TEXT, style.nameSize, TEXT_COLOR);
+        const auto holder = label(standing->holderName, FontName::TEXT, CAPTION_SIZE, TEXT_COLOR);
         holder->format.bold = true;
         holder->setWidth(points(MAX_NAME_WIDTH));
-        const auto badge =
-            std::make_shared<ContractBadge>("popup_lastContract_bkg_red",
-                                            label(std::to_string(standing->value), FontName::SCORE,
-                                                  style.valueSize, platform::WHITE),
-                                            trumpIcon(standing->trumpWord));
+        const auto badge = std::make_shared<ContractBadge>(
+            "popup_lastContract_bkg_red",
+            label(std::to_string(standing->value), FontName::SCORE, VALUE_SIZE, platform::WHITE),
+            trumpIcon(standing->trumpWord));
         titleContent().addChild(rowOf({columnOf({caption, holder}, 0), badge}, contentGap));
         measureTitleContent();
     }

@@ -22,14 +22,10 @@ struct StandingContract {
 
 class ContractPopupView : public PopupView {
 protected:
-    /// In design points.
-    struct BadgeStyle {
-        double valueSize;
-        double nameSize;
-    };
+    ContractPopupView() { shadeAlpha = LIGHT_SHADE; }
 
     /// The title, the contract if one stands, and the divider.
-    void addHeading(const std::optional<StandingContract>& standing, BadgeStyle style);
+    void addHeading(const std::optional<StandingContract>& standing);
 
     [[nodiscard]] static std::shared_ptr<Button> passButton();
     [[nodiscard]] static std::shared_ptr<Button> doublingButton(std::string_view textKey);

@@ -27,7 +27,7 @@ std::shared_ptr<Button> addArrow(Sprite& field, const std::string& texture, plat
 
 void MakeContractPopupView::createPopup(int contract,
                                         const std::optional<StandingContract>& standing) {
-    addHeading(standing, {.valueSize = 24, .nameSize = 10});
+    addHeading(standing);
     _skipButton = passButton();
     _doubleButton = doublingButton("coincher_button");
     content().addChild(columnOf(

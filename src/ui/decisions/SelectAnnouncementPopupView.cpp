@@ -11,15 +11,20 @@ constexpr Rect BACKGROUND_GRID{30, 30, 514, 19};
 // Design points.
 constexpr double BORDER = 10;
 constexpr double QUESTION_SIZE = 18;
+/// Down from the middle of the stage, which would hide the trick, to the player's empty place in
+/// it.
+constexpr double DROP = 112;
 
 } // namespace
 
 void SelectAnnouncementPopupView::createPopup(const std::string& meldName) {
     popupBorder = points(BORDER);
+    panelCentre.y += points(DROP);
     const auto question =
-        label(LocaleManager::getString("select_announcement_announce") + " " + meldName +
-                  LocaleManager::getString("select_announcement_question_indicator"),
-              FontName::TEXT, QUESTION_SIZE, TEXT_COLOR);
+        wrappedText(LocaleManager::getString("select_announcement_announce") + " " + meldName +
+                        LocaleManager::getString("select_announcement_question_indicator"),
+                    QUESTION_SIZE, maxInnerWidth());
+    question->fitToText(2 * contentGap);
     _confirmButton = gameImage("announcement_popup_btnYes");
     _cancelButton = gameImage("announcement_popup_btnNo");
     titleContent().addChild(rowOf({question, _confirmButton, _cancelButton}, contentGap));

@@ -7,6 +7,7 @@
 namespace belote {
 
 void SelectTrumpPopupView::createPopup(std::string_view cardTexture) {
+    shadeAlpha = LIGHT_SHADE;
     addTitle(LocaleManager::getString("select_trump_popup_title"), platform::HAlign::CENTER);
     addTitleDiv();
     _skipButton = gameImage("popup_btn_passer");

@@ -292,9 +292,19 @@ TEST_F(MeldPopupTest, YesDeclaresTheMeldAndNoDoesNot) {
     for (const auto& [control, declared] :
          {std::pair{"announcement_popup_btnYes", true}, {"announcement_popup_btnNo", false}}) {
         open<SelectAnnouncementPopupView>(meldOffer(0));
-        EXPECT_TRUE(app().shows("Annoncer Tierce\u00A0?"));
+        EXPECT_TRUE(app().shows("Annoncer Cinquante\u00A0?"));
         answer(control);
         EXPECT_EQ(match().matchScore.announceMelds.contains(PLAYER_SEAT), declared);
+    }
+}
+
+TEST_F(MeldPopupTest, TheBarHidesNeitherTheTrickNorTheHand) {
+    const auto& popup = open<SelectAnnouncementPopupView>(meldOffer(3));
+    const Rect bar = app().screenBounds(popup);
+    for (const CardList& cards : {match().newDeck, match().actingPlayer().cards}) {
+        for (const Card card : cards) {
+            EXPECT_FALSE(bar.intersects(app().screenBounds(app().get(pictureOf(card)))));
+        }
     }
 }
 
