@@ -13,7 +13,7 @@ constexpr double MIN_HEADING_SCALE = 0.75;
 
 // Design points.
 constexpr double FRAME_SCALE = 0.6;
-constexpr double SIMPLE_TEXT_SIZE = 30;
+constexpr double SIMPLE_TEXT_SIZE = 20;
 
 // Stage units.
 constexpr double TEXT_MARGIN = 10;
@@ -25,13 +25,13 @@ void PopupView::addTitle(std::string title, HAlign position, double fontSize) {
     _titlePosition = position;
     _title = heading(std::move(title), fontSize, maxInnerWidth() - _titleContent->width(),
                      FontName::TITLE);
-    _size.width += _title->width() + TEXT_MARGIN;
+    _size.width += _title->width();
     _size.height += _title->height();
 }
 
 void PopupView::addSubtitle(std::string subtitle, double fontSize) {
     _subtitle = heading(std::move(subtitle), fontSize, maxInnerWidth(), FontName::TEXT);
-    _size.width = std::max(_size.width, _subtitle->width() + TEXT_MARGIN);
+    _size.width = std::max(_size.width, _subtitle->width());
     _size.height += _subtitle->height() + contentGap;
 }
 
@@ -49,7 +49,7 @@ void PopupView::addSimpleTextContent(std::string text) {
 }
 
 void PopupView::measureTitleContent() {
-    _size.width += _titleContent->width();
+    _size.width += _titleContent->width() + (_title ? TEXT_MARGIN : 0);
     _size.height = std::max(_size.height, _titleContent->height());
 }
 
