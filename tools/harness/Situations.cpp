@@ -1,6 +1,7 @@
 #include "harness/Situations.h"
 
 #include "engine/SavedGame.h"
+#include "harness/TablePlayer.h"
 #include "model/PersistentDataHelper.h"
 #include "ui/base/GameWords.h"
 
@@ -69,8 +70,7 @@ Match auction(int firstSeat, const std::vector<ContractCall>& calls) {
 void resume(AppHarness& app, Match match) {
     nameSeats(match.seatList);
     PersistentDataHelper::saveData(PersistentDataHelper::OFFLINE_MATCH, SavedGame::write(match));
-    app.tap("main_btnPlayNow");
-    app.tap("popup_btn_continue");
+    TablePlayer(app).continueGame();
 }
 
 std::string pictureOf(Card card) {
