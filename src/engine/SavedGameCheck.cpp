@@ -63,6 +63,16 @@ void checkContract(const Match& saved) {
     }
 }
 
+/// While trump is still to be taken, every seat that has spoken has passed.
+void replayPasses(const Match& saved, Match& replay) {
+    while (replay.currentRound != saved.currentRound || replay.actionPos != saved.actionPos) {
+        MatchHelper::passTurn(replay);
+        if (MatchHelper::isBiddingOver(replay)) {
+            MatchHelper::moveToNextRound(replay);
+        }
+    }
+}
+
 void replayBidding(const Match& saved, Match& replay) {
     const MatchConfiguration& config = saved.matchConfiguration;
     if (config.trumpPlayersPos) {
@@ -72,10 +82,12 @@ void replayBidding(const Match& saved, Match& replay) {
     replay.matchConfiguration = config;
     if (isForPlayCards(saved.currentRound)) {
         replay.currentRound = RoundType::ROUND_1;
+    } else if (saved.isClassic()) {
+        replayPasses(saved, replay);
     } else {
-        // Who has passed so far leaves no trace in the cards.
-        replay.currentRound = saved.currentRound;
+        // Who has bid or passed so far leaves no trace in the cards.
         replay.actionPos = saved.actionPos;
+        replay.passedCount = saved.passedCount;
     }
 }
 
@@ -119,6 +131,7 @@ void compare(const Match& saved, const Match& replay) {
     require(saved.currentRound == replay.currentRound, "the phase does not fit the pile");
     require(saved.actionPos == replay.actionPos && saved.refPos == replay.refPos,
             "the turn does not fit the play so far");
+    require(saved.passedCount == replay.passedCount, "the passes do not fit the play so far");
     require(saved.tableCards == replay.tableCards, "the tricks do not fit the pile");
     require(saved.seatList == replay.seatList, "the hands do not fit the deck and the pile");
     require(saved.matchScore == replay.matchScore, "the deal's score does not fit its play");

@@ -78,6 +78,7 @@ TEST(SavedGame, ADamagedTextIsRefusedWithItsReasonAndChangesNothing) {
         {"/currentRound", 12, "currentRound"},
         {"/currentRound", 1, "trump is not taken in Coinche"},
         {"/currentRound", 7, "the phase does not fit"},
+        {"/passedCount", 1, "the passes do not fit"},
         {"/matchConfiguration/trumpSuit", -1, "the contract is incomplete"},
         {"/matchConfiguration/noCardsTrump", true, "of one kind"},
         {"/seatList/mainSeatList/2", nullptr, "mainSeatList[2] must be an object"},
@@ -94,6 +95,14 @@ TEST(SavedGame, ADamagedTextIsRefusedWithItsReasonAndChangesNothing) {
         damaged[Json::json_pointer(path)] = value;
         expectRefused(damaged.dump(), reason);
     }
+}
+
+// Counted on from there, the passes would make the game's next save one that is refused.
+TEST(SavedGame, PassesThatNobodyMadeInATrumpRoundAreRefused) {
+    Json saved = savedJson(gameAt(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP).match);
+    saved["passedCount"] = 7;
+    Match match;
+    EXPECT_THAT([&] { SavedGame::restore(saved.dump(), match); }, failsWith("the passes"));
 }
 
 /// The places of the values that steer play: all but the cards, which are many and alike.

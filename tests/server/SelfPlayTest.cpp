@@ -1,4 +1,5 @@
 #include "engine/SavedGame.h"
+#include "model/TableModels.h"
 #include "selfplay/game/HeadlessGame.h"
 #include "support/RuntimeTest.h"
 
@@ -25,6 +26,17 @@ TEST_F(SelfPlay, TheClientHoldsTheEnginesTotalsThroughGamesAndResumes) {
         EXPECT_GE(std::ranges::max(match.matchHistory.accumulatedScoreByPosition.values),
                   match.beloteMatchConfiguration->targetScore);
     }
+}
+
+TEST_F(SelfPlay, ThePlayerKeepsTheirSeatWhateverIdsASavedGameHolds) {
+    HeadlessGame game;
+    game.start(0);
+    gameState::Match damaged = game.match();
+    auto& seats = damaged.seatList.mainSeatList.values;
+    std::swap(seats[0]->playerId, seats[1]->playerId);
+
+    game.resume(gameState::SavedGame::write(damaged));
+    EXPECT_EQ(game.wiring.get<PlayerPos>().myPosition, 0);
 }
 
 } // namespace

@@ -48,7 +48,10 @@ void GameJoinCommand::doJoin(const Envelope& data) {
         _profile->playerId = OFFLINE_PLAYER_ID;
         _profile->screenName = OFFLINE_SCREEN_NAME;
     }
-    if (!match().matchCreated) {
+    if (match().matchCreated) {
+        // The client finds its seat by this id, whichever seat the saved text gave it to.
+        match().seatList.getPlayerByPosition(PLAYER_SEAT).playerId = _profile->playerId;
+    } else {
         setUpGame(data.asktojoingamerequest().belotevariant());
     }
     respond(NAME, createGameJoinedResponse(_profile->playerId, createProtoGameStateMap(match())));
