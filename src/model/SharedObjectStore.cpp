@@ -58,6 +58,13 @@ json unpack(std::string_view bytes) {
 
 } // namespace
 
+int toInt(const json& field) {
+    if (!field.is_number_integer() || field.get<double>() != field.get<int>()) {
+        throw std::range_error("a field is not a whole number in range");
+    }
+    return field.get<int>();
+}
+
 json SharedObjectStore::readObject(std::string_view name) const {
     json result;
     read(name, PLAIN_TYPE, [&result](json& value) { result = std::move(value); });

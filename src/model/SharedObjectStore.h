@@ -19,6 +19,9 @@ concept TypedRecord = requires(T record, nlohmann::json& fields) {
     from_json(fields, record);
 };
 
+/// A stored field as an `int`. Unlike the library's conversion, it throws at any other number.
+[[nodiscard]] int toInt(const nlohmann::json& field);
+
 /// A damaged record is logged as an error and reads as missing.
 class SharedObjectStore {
 public:

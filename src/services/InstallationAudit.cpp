@@ -51,8 +51,8 @@ std::optional<InstallationAudit::InstallInfo> InstallationAudit::read() const {
     const json record = _store.readObject(RECORD);
     try {
         return InstallInfo{record.at("installationDate"), record.at("installDataSent"),
-                           record.at("attemptNumber")};
-    } catch (const json::exception&) {
+                           static_cast<unsigned>(toInt(record.at("attemptNumber")))};
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }

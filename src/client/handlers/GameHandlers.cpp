@@ -10,6 +10,8 @@
 #include "model/ScoreModels.h"
 #include "model/TableModels.h"
 
+#include <utility>
+
 namespace belote {
 namespace {
 
@@ -24,6 +26,13 @@ void copyDeal(const GameState& state, GameData& gameData) {
     gameData.currentPlayerIndex = state.actionpos();
     gameData.dealerIndex = state.dealerpos();
     gameData.trumpCard = optionalOf<protocol::Card>(state.has_trumpcard(), state.trumpcard());
+}
+
+void addScore(int score, int& total) {
+    if (!std::in_range<int>(std::int64_t{total} + score)) {
+        throw std::overflow_error("the scores add up to more than a total can hold");
+    }
+    total += score;
 }
 
 class LobbyJoinedHandler : public BaseHandler {
@@ -218,8 +227,8 @@ class UpdateMatchScoreHandler : public BaseHandler {
             const auto [ours, theirs] =
                 oursAndTheirs(entry.accumulatedscore0(), entry.accumulatedscore1());
             game.matchScores.push_back({ours, theirs, entry.roundid()});
-            game.ourAccumulated += ours;
-            game.theirAccumulated += theirs;
+            addScore(ours, game.ourAccumulated);
+            addScore(theirs, game.theirAccumulated);
         }
         _tableInfoData->matchScores = game.matchScores;
         _tableInfoData->ourAccumulated = game.ourAccumulated;

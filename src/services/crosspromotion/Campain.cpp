@@ -1,5 +1,7 @@
 #include "services/crosspromotion/Campain.h"
 
+#include "model/SharedObjectStore.h"
+
 #include <nlohmann/json.hpp>
 
 #include <limits>
@@ -157,12 +159,12 @@ void to_json(json& fields, const Campain& campain) {
 void from_json(const json& fields, Campain& campain) {
     campain = {fields.at("id"),
                fields.at("crossPromotionEnum"),
-               fields.at("interval"),
+               toInt(fields.at("interval")),
                fields.at("crossPromotionValue"),
                fields.at("imageURL"),
-               fields.at("maxVisualization"),
-               fields.at("currentVisualization"),
-               fields.at("lastUpdate")};
+               toInt(fields.at("maxVisualization")),
+               toInt(fields.at("currentVisualization")),
+               toInt(fields.at("lastUpdate"))};
     if (fields.contains("updateDateToShow")) {
         campain.updateDateToShow = fields["updateDateToShow"].get<double>();
     }
@@ -176,8 +178,9 @@ void to_json(json& fields, const ImageCache& cache) {
 }
 
 void from_json(const json& fields, ImageCache& cache) {
-    cache = {fields.at("width"), fields.at("height"), fields.at("pixels"), fields.at("campaignId"),
-             fields.at("imageURL")};
+    cache = {static_cast<std::uint32_t>(toInt(fields.at("width"))),
+             static_cast<std::uint32_t>(toInt(fields.at("height"))), fields.at("pixels"),
+             fields.at("campaignId"), fields.at("imageURL")};
 }
 
 } // namespace belote
