@@ -2,10 +2,10 @@
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
-# Installs the packages of packages.txt that are missing.
+# install_packages [package...]: installs what is missing of packages.txt and of the given ones.
 install_packages() {
     local wanted missing sudo=()
-    wanted=$(grep -v '^\s*\(#\|$\)' packages.txt | sort)
+    wanted=$(printf '%s\n' "$@" | cat packages.txt - | grep -v '^\s*\(#\|$\)' | sort -u)
     if ! command -v apt-get >/dev/null; then
         echo "No apt here. The build needs the equivalents of these Debian packages:" $wanted >&2
         return
