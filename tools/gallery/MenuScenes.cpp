@@ -33,7 +33,9 @@ void shootTutorial(Gallery& gallery) {
     app.tap("singleplayer_btn_beloteCoinchee");
     TutorialPlayer player(app);
     for (int step = 1; step <= TutorialPlayer::STEPS; ++step) {
-        if (step > 1) {
+        if (const auto* advisedSuit = app.find("popup_btn_suit_diamonds")) {
+            app.tapAt(app.screenBounds(*advisedSuit).centre());
+        } else if (step > 1) {
             player.endSteps();
         }
         player.waitForStep();

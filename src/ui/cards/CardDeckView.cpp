@@ -220,8 +220,12 @@ void CardDeckView::moveCardsToCorner() {
 
 Rect CardDeckView::allowedCardRectangle() const {
     const auto allowed = std::ranges::find(_hands[BOTTOM], false, &CardView::disabled);
-    return allowed != _hands[BOTTOM].end() ? Rect::around((*allowed)->position(), _cardSize)
-                                           : Rect{};
+    if (allowed == _hands[BOTTOM].end()) {
+        return {};
+    }
+    // It may still be on its way to its place in the hand.
+    animations().remove(**allowed);
+    return Rect::around((*allowed)->position(), _cardSize);
 }
 
 Rect CardDeckView::lastHandCardsRectangle() {
