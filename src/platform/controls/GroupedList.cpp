@@ -77,7 +77,7 @@ std::shared_ptr<GroupedList::Line> GroupedList::addLine(std::string text, const 
     auto line = content().add<Line>(std::move(text), look, size,
                                     size.width - _style.rightMargin - reservedWidth);
     line->y = _nextY;
-    _nextY += size.height + _style.gap;
+    _nextY += size.height;
     return line;
 }
 

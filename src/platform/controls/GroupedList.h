@@ -23,7 +23,6 @@ public:
         Look selectedRow;
         double skinScale = 1;
         double rightMargin = 0;
-        double gap = 0;
     };
 
     explicit GroupedList(Style style) : _style(std::move(style)) {}

@@ -17,12 +17,11 @@ constexpr Point BACK_BUTTON_OFFSET{5, 1};
 constexpr double HEADER_MARGIN = 5;
 constexpr double ROW_MARGIN = 12;
 constexpr double ACCESSORY_MARGIN = 6;
-constexpr double ROW_GAP = 0.3;
 
 // Design points.
 constexpr double TEXT_SIZE = 20;
 /// The rows fill the list at this scale, and the list is equally high on every screen.
-constexpr double SKIN_SCALE = 0.61;
+constexpr double SKIN_SCALE = 0.62;
 
 constexpr double PRESSED_SCALE = 0.8;
 constexpr Rect BAR_GRID{1, 1, 1, 1};
@@ -54,8 +53,7 @@ GroupedList::Style listStyle() {
             .row = look("config_list_item_bkg_up", BLACK, ROW_MARGIN),
             .selectedRow = look("config_list_item_bkg_down", WHITE, ROW_MARGIN),
             .skinScale = BaseView::points(SKIN_SCALE),
-            .rightMargin = ACCESSORY_MARGIN,
-            .gap = ROW_GAP};
+            .rightMargin = ACCESSORY_MARGIN};
 }
 
 ToggleSwitch::Style switchStyle() {

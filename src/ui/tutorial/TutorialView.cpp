@@ -90,13 +90,15 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
         platform::TextFormat{FontName::TEXT, points(TEXT_SIZE), BLACK, true});
     field->setHeight(field->textBounds().height * TEXT_HEADROOM);
     field->setPosition({padding, padding});
-    double height = field->bounds().bottom() + padding;
+    double bottom = field->bounds().bottom();
 
     if (button != NO_BUTTON) {
         setTexture(*_tutorialBtn, button == PLAY_BUTTON ? "tutorial_btnPlay" : "tutorial_btnNext");
-        popup->addChild(_tutorialBtn)->setPosition({(width - _tutorialBtn->width()) / 2, height});
-        height += _tutorialBtn->height() + padding;
+        popup->addChild(_tutorialBtn)
+            ->setPosition({(width - _tutorialBtn->width()) / 2, bottom + _tutorialGap});
+        bottom = _tutorialBtn->bounds().bottom();
     }
+    const double height = bottom + padding;
     background->setSize(width, height);
     popup->setPosition({_tutorialBorder, popupY(popupPosition, height)});
 }
