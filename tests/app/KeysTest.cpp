@@ -96,17 +96,15 @@ TEST_F(KeysTest, InTheLobby) {
 
 TEST_F(KeysTest, AtTheTableWithAndWithoutADecisionPopup) {
     sitDown();
-    for (const bool deciding : {true, false}) {
-        ASSERT_EQ(TablePlayer(app()).pendingDecision().has_value(), deciding);
+    for (const Decision decision : {Decision::TURNED_CARD, Decision::CARD}) {
+        ASSERT_TRUE(TablePlayer(app()).playUntil(decision));
         press(Key::BACK);
         expectOnlyBackCloses<AbandonGamePopupView>(atTable);
         press(Key::MENU);
         app().tap("ABANDONNER LA PARTIE");
         expectOnlyBackCloses<AbandonGamePopupView>(inOptions);
         expectOnlyBackCloses<OptionView>(atTable);
-        if (deciding) {
-            TablePlayer(app()).takeTurnedCard();
-        }
+        EXPECT_EQ(TablePlayer(app()).pendingDecision(), decision);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/UserPreferences.h"
 #include "services/DeviceIdentifier.h"
 #include "support/AppTest.h"
+#include "ui/home/HomeView.h"
 #include "ui/menus/OptionsApplicationView.h"
 
 namespace belote {
@@ -75,7 +76,7 @@ TEST_F(SettingsMenuTest, TheSoundSwitchReachesTheHomeScreenAndSurvivesARestart) 
     open();
     app().tap("ON");
     EXPECT_TRUE(UserPreferences::soundDisabled());
-    EXPECT_TRUE(app().shows("main_btnSound_off"));
+    EXPECT_TRUE(app().find<HomeView>()->soundButton().isSelected());
     EXPECT_FALSE(menu().groupList().selection().has_value());
 
     app().restart();
@@ -83,7 +84,7 @@ TEST_F(SettingsMenuTest, TheSoundSwitchReachesTheHomeScreenAndSurvivesARestart) 
     EXPECT_FALSE(menu().soundToggle().isOn());
     app().tap("OFF");
     EXPECT_FALSE(UserPreferences::soundDisabled());
-    EXPECT_TRUE(app().shows("main_btnSound_on"));
+    EXPECT_FALSE(app().find<HomeView>()->soundButton().isSelected());
 }
 
 } // namespace

@@ -103,6 +103,15 @@ TEST_F(TutorialTest, FromTheSettingsItGoesBackAndLeavesASavedGameAlone) {
     EXPECT_EQ(table.waitForDecision(), decision);
 }
 
+TEST_F(TutorialTest, FromTheLobbysSettingsItGoesBackToTheLobby) {
+    app().tap("main_btnPlayNow");
+    app().tap("singleplayer_btnConfig");
+    app().tap("Tutoriel");
+    player().endSteps(STEPS);
+    EXPECT_EQ(app().history(), (Names{"home", "lobby"}));
+    EXPECT_TRUE(app().reachablePoint(app().get("singleplayer_btnConfig")));
+}
+
 TEST_F(TutorialTest, LeftAtItsFirstStepItCountsAsSeenAndTheGameStarts) {
     enterFromLobby(protocol::CLASSIC);
     quit();
