@@ -15,3 +15,4 @@ pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer SDL2_t
 pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET cairo fontconfig librsvg-2.0 zlib)
 
 find_package(benchmark REQUIRED)
+find_package(SDL2 REQUIRED)

@@ -1,6 +1,7 @@
 #include "app/Main.h"
 #include "app/shell/DeviceInfo.h"
 #include "app/shell/ProgressBar.h"
+#include "platform/desktop/Host.h"
 #include "platform/desktop/SdlImageDecoder.h"
 #include "platform/runtime/InlineWorker.h"
 #include "support/AppTest.h"
@@ -16,7 +17,8 @@ using namespace std::chrono_literals;
 class LoadingTest : public RuntimeTest {
 protected:
     LoadingTest() {
-        copy(builtApplicationDir(), installed.path(), std::filesystem::copy_options::recursive);
+        copy(platform::host::applicationFolder("belote"), installed.path(),
+             std::filesystem::copy_options::recursive);
         options.applicationDir = installed.path();
         restartRuntime();
         runtime->devices = {.worker = std::make_shared<InlineWorker>(),

@@ -4,6 +4,7 @@
 #include "app/navigation/ScreenNavigationController.h"
 #include "model/UserPreferences.h"
 #include "platform/desktop/CurlHttpClient.h"
+#include "platform/desktop/Host.h"
 #include "platform/desktop/LitehtmlWebView.h"
 #include "platform/desktop/Screenshot.h"
 #include "platform/desktop/SdlFontLoader.h"
@@ -73,10 +74,6 @@ Matrix toScreen(const DisplayObject& object) {
 
 } // namespace
 
-std::filesystem::path builtApplicationDir() {
-    return std::filesystem::canonical("/proc/self/exe").parent_path() / "../share/belote";
-}
-
 Capabilities deviceWithScreen(std::string_view screen) {
     Capabilities device = HarnessOptions().device;
     if (std::sscanf(std::string(screen).c_str(), "%5dx%5d", &device.screenWidth,
@@ -108,7 +105,7 @@ void AppHarness::restart(Duration away) {
 }
 
 void AppHarness::start(WallTime date) {
-    _runtime.emplace(RuntimeOptions{.applicationDir = builtApplicationDir(),
+    _runtime.emplace(RuntimeOptions{.applicationDir = platform::host::applicationFolder("belote"),
                                     .dataDir = dataDir(),
                                     .capabilities = options.device,
                                     .descriptor = {"Belote", BELOTE_VERSION},

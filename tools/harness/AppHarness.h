@@ -26,9 +26,6 @@ struct HarnessOptions {
     std::map<std::string, std::string, std::less<>> settings;
 };
 
-/// The baked assets of the build that this program belongs to.
-[[nodiscard]] std::filesystem::path builtApplicationDir();
-
 /// A screen size as "WxH", with the density of a typical device of that size.
 [[nodiscard]] platform::Capabilities deviceWithScreen(std::string_view screen);
 

@@ -9,8 +9,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <random>
-
 namespace {
 
 constexpr std::string_view FOLDER_NAME = "belote";
@@ -49,14 +47,13 @@ void describe(CLI::App& app, Arguments& arguments) {
 platform::RuntimeOptions optionsFor(const Arguments& arguments) {
     namespace host = platform::host;
     const auto [width, height] = arguments.screen;
-    std::random_device entropy;
     return {.applicationDir = host::applicationFolder(FOLDER_NAME),
             .dataDir = arguments.dataDir.empty() ? host::dataFolder(FOLDER_NAME)
                                                  : std::filesystem::absolute(arguments.dataDir),
             .capabilities = host::capabilities(width, height, arguments.dpi),
             .descriptor = {"Belote", BELOTE_VERSION},
             .settings = host::variables("BELOTE_"),
-            .seed = std::uniform_int_distribution<std::uint64_t>()(entropy),
+            .seed = platform::RandomSource::systemSeed(),
             .startTime =
                 std::chrono::floor<std::chrono::milliseconds>(std::chrono::system_clock::now())};
 }

@@ -8,6 +8,9 @@
 namespace platform {
 namespace {
 
+/// How many pixels of pages are kept although the frame does not draw from them.
+constexpr std::int64_t IDLE_SCREENFULS = 2;
+
 constexpr int CORNERS = 4;
 constexpr std::array QUAD_TRIANGLES{0, 1, 2, 0, 2, 3};
 
@@ -24,7 +27,7 @@ void copyPixels(const Bitmap& pixels, const SDL_Rect& area, SDL_Texture* texture
 } // namespace
 
 void FrameRenderer::draw(const Frame& frame, int left, int top) {
-    dropStaleTextures(frame);
+    dropIdleTextures(frame);
     const SDL_Rect viewport{left, top, frame.width, frame.height};
     SDL_RenderSetViewport(_renderer, &viewport);
     SDL_RenderSetClipRect(_renderer, nullptr);
@@ -36,14 +39,27 @@ void FrameRenderer::draw(const Frame& frame, int left, int top) {
     }
 }
 
-// At another size, pictures come from the pages of another scale: the old ones would lie idle.
-void FrameRenderer::dropStaleTextures(const Frame& frame) {
-    const std::pair size{frame.width, frame.height};
-    const bool resized = std::exchange(_frameSize, size) != size;
-    std::erase_if(_textures, [&](const auto& entry) {
-        const auto page = entry.first.lock();
-        return !page || (resized && std::ranges::count(frame.batches, page, &Batch::page) == 0);
-    });
+// Pages that come and go, like a popup's, stay; those of a screen long left, or of another scale,
+// make room. This runs before the frame's new pages are loaded, so the two never add up.
+void FrameRenderer::dropIdleTextures(const Frame& frame) {
+    ++_frameNumber;
+    std::erase_if(_textures, [](const auto& entry) { return entry.first.expired(); });
+    std::multimap<std::uint64_t, std::shared_ptr<TexturePage>, std::greater<>> idleLatestFirst;
+    for (auto& [weakPage, upload] : _textures) {
+        const auto page = weakPage.lock();
+        if (std::ranges::count(frame.batches, page, &Batch::page) > 0) {
+            upload.lastFrame = _frameNumber;
+        } else {
+            idleLatestFirst.emplace(upload.lastFrame, page);
+        }
+    }
+    std::int64_t sparePixels = IDLE_SCREENFULS * frame.width * frame.height;
+    for (const auto& [lastFrame, page] : idleLatestFirst) {
+        sparePixels -= std::int64_t{page->width()} * page->height();
+        if (sparePixels < 0) {
+            _textures.erase(page);
+        }
+    }
 }
 
 void FrameRenderer::drawBatch(const Batch& batch) {
@@ -67,7 +83,8 @@ void FrameRenderer::drawBatch(const Batch& batch) {
 
 SDL_Texture* FrameRenderer::textureOf(const std::shared_ptr<TexturePage>& page) {
     const std::optional<Rect> changes = page->takeChanges();
-    TexturePointer& texture = _textures[page];
+    auto& [texture, lastFrame] = _textures[page];
+    lastFrame = _frameNumber;
     if (!texture) {
         texture = upload(*page);
     } else if (changes) {

@@ -25,16 +25,21 @@ public:
 private:
     using TexturePointer = std::shared_ptr<SDL_Texture>;
 
-    void dropStaleTextures(const Frame& frame);
+    struct Upload {
+        TexturePointer texture;
+        std::uint64_t lastFrame = 0;
+    };
+
+    void dropIdleTextures(const Frame& frame);
     void drawBatch(const Batch& batch);
     SDL_Texture* textureOf(const std::shared_ptr<TexturePage>& page);
     TexturePointer upload(const TexturePage& page);
 
     SDL_Renderer* _renderer;
-    std::map<std::weak_ptr<TexturePage>, TexturePointer, std::owner_less<>> _textures;
+    std::map<std::weak_ptr<TexturePage>, Upload, std::owner_less<>> _textures;
     /// Two triangles to a quad, for as many quads as the largest batch so far.
     std::vector<int> _indices;
-    std::pair<int, int> _frameSize;
+    std::uint64_t _frameNumber = 0;
 };
 
 } // namespace platform

@@ -60,20 +60,24 @@ TEST(Screenshot, ShowsWhatWasWrittenToAPageSinceTheLastOne) {
     EXPECT_EQ(colorAt(picture, 3, 3), RED);
 }
 
-TEST(Screenshot, KeepsAPageUntilAFrameOfAnotherSizeDoesWithoutIt) {
+TEST(Screenshot, KeepsAnIdlePageUntilOthersHaveTakenItsRoom) {
     Screenshotter camera;
     int loads = 0;
     const auto page = std::make_shared<TexturePage>(8, 8, [&] {
         ++loads;
         return plain(8, RED);
     });
-    for (const Frame& frame : {frameOf(page), Frame{8, 8}, frameOf(page), frameOf(page, 9)}) {
+    const auto second = std::make_shared<TexturePage>(plain(8, RED));
+    const auto third = std::make_shared<TexturePage>(plain(8, RED));
+    for (const Frame& frame : {frameOf(page), frameOf(second), Frame{8, 8}, frameOf(page)}) {
         std::ignore = camera.render(frame);
     }
     EXPECT_EQ(loads, 1);
 
-    std::ignore = camera.render(Frame{10, 10});
-    EXPECT_EQ(colorAt(camera.render(frameOf(page, 10)), 0, 0), RED);
+    for (const Frame& frame : {frameOf(second), frameOf(third), Frame{8, 8}}) {
+        std::ignore = camera.render(frame);
+    }
+    EXPECT_EQ(colorAt(camera.render(frameOf(page)), 0, 0), RED);
     EXPECT_EQ(loads, 2);
 }
 

@@ -17,7 +17,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-constexpr double SMALLEST_SCALE = 0.5;
+/// The usual screen, 720x1280, draws a little above 1x; 1.5x spares it half the memory of 2x.
+constexpr std::array SCALES{0.5, 1.0, 1.5, 2.0};
 constexpr double SHEET_GREY = 0.4;
 
 /// Runs `work` on a thread of its own; an error says which `subject` it came from.
@@ -84,10 +85,10 @@ public:
 private:
     [[nodiscard]] fs::path atlasFolder() const { return _outDir / "atlases"; }
 
-    [[nodiscard]] Picture draw(const Texture& texture, int scale) const {
+    [[nodiscard]] Picture draw(const Texture& texture, double scale) const {
         try {
-            return drawSvg(_catalogue.document(texture), texture.width * scale,
-                           texture.height * scale);
+            return drawSvg(_catalogue.document(texture), static_cast<int>(texture.width * scale),
+                           static_cast<int>(texture.height * scale));
         } catch (const std::exception& error) {
             throw std::runtime_error(texture.name + ": " + error.what());
         }
@@ -122,24 +123,24 @@ private:
                   json{{"textures", textures}, {"pages", pages}}.dump());
     }
 
-    /// Draws at the largest scale and halves down from it; returns the pages' descriptions.
+    /// Returns the descriptions of the group's pages.
     [[nodiscard]] json bakeGroup(const Atlas& atlas, const TextureGroup& group) const {
-        std::vector<Picture> pictures;
-        for (const Texture& texture : group.textures) {
-            pictures.push_back(draw(texture, group.largestScale));
-        }
-        if (!_previews.empty()) {
-            writePreviews(group, pictures, _previews);
-        }
         json pages = json::array();
-        for (double scale = group.largestScale; scale >= SMALLEST_SCALE; scale /= 2) {
+        for (const double scale : SCALES) {
+            if (scale > group.largestScale) {
+                continue;
+            }
+            std::vector<Picture> pictures;
+            for (const Texture& texture : group.textures) {
+                pictures.push_back(draw(texture, scale));
+            }
+            if (scale == group.largestScale && !_previews.empty()) {
+                writePreviews(group, pictures, _previews);
+            }
             const std::string file = fmt::format("{}@{}x-{}.qoi", atlas.name, scale, group.name);
             const Page page = packPage(pictures);
             page.picture.saveQoi(atlasFolder() / file);
             pages.push_back(describe(page, group, file, scale));
-            for (Picture& picture : pictures) {
-                picture = picture.halved();
-            }
         }
         return pages;
     }

@@ -51,18 +51,6 @@ void bleed(std::vector<Rgba>& pixels, int width, int height) {
     }
 }
 
-std::uint32_t mean(const std::array<std::uint32_t, 4>& pixels) {
-    std::uint32_t result = 0;
-    for (const int shift : {0, 8, 16, 24}) {
-        std::uint32_t sum = 0;
-        for (const std::uint32_t pixel : pixels) {
-            sum += (pixel >> shift) & 255;
-        }
-        result |= (sum + 2) / 4 << shift;
-    }
-    return result;
-}
-
 } // namespace
 
 Picture::Picture(int width, int height)
@@ -75,18 +63,6 @@ Picture::Canvas Picture::canvas() {
     Canvas canvas(cairo_create(surface), cairo_destroy);
     cairo_surface_destroy(surface);
     return canvas;
-}
-
-Picture Picture::halved() const {
-    Picture half(_width / 2, _height / 2);
-    for (int y = 0; y < half._height; ++y) {
-        for (int x = 0; x < half._width; ++x) {
-            const std::uint32_t* corner = &_pixels[2 * y * _width + 2 * x];
-            half._pixels[y * half._width + x] =
-                mean({corner[0], corner[1], corner[_width], corner[_width + 1]});
-        }
-    }
-    return half;
 }
 
 void Picture::paste(const Picture& source, int x, int y, int margin) {

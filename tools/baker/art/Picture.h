@@ -24,9 +24,6 @@ public:
     /// A cairo context that draws into this picture, which must outlive it.
     [[nodiscard]] Canvas canvas();
 
-    /// Half as wide and half as high, each pixel the mean of four.
-    [[nodiscard]] Picture halved() const;
-
     /// Copies `source` to (x, y) and repeats its edges `margin` pixels outward.
     void paste(const Picture& source, int x, int y, int margin);
 
