@@ -47,7 +47,7 @@ enter_deal() {
     click 360 790 # play
     click 360 925 # Coinche
     press_back
-    click 215 750 # leave the tutorial
+    click 290 748 # leave the tutorial
     wait_for "the player's turn" saved
 }
 
