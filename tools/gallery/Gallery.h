@@ -29,6 +29,7 @@ private:
 
 // The scenes. Each launches the application and taps its way to what it shows.
 void shootScreens(Gallery& gallery);
+void shootTable(Gallery& gallery);
 void shootMenus(Gallery& gallery);
 void shootTutorial(Gallery& gallery);
 void shootServices(Gallery& gallery);

@@ -14,6 +14,7 @@ struct Scene {
 
 constexpr Scene SCENES[] = {
     {"screens", shootScreens},
+    {"table", shootTable},
     {"menus", shootMenus},
     {"tutorial", shootTutorial},
     {"services", shootServices},

@@ -16,6 +16,8 @@ constexpr std::array VARIANT_BUTTONS{"singleplayer_btn_beloteClassic",
 
 constexpr std::array TRUMP_WORDS{"hearts", "clubs", "diamonds", "spades", "sa", "ta"};
 
+constexpr int MOST_GAMES = 30;
+
 constexpr const char* PLAY_BUTTON = "main_btnPlayNow";
 constexpr const char* NEW_GAME_BUTTON = "popup_btn_newGame";
 constexpr const char* TAKE_BUTTON = "popup_btn_prendre";
@@ -165,6 +167,19 @@ bool TablePlayer::playUntil(Decision decision) {
         decide();
     }
     return true;
+}
+
+void TablePlayer::playGamesUntil(const std::function<bool()>& condition) {
+    for (int games = 1; !playUntil(condition); ++games) {
+        if (games == MOST_GAMES) {
+            throw std::runtime_error("What was played for did not come");
+        }
+        playAgain();
+    }
+}
+
+void TablePlayer::playAgain() {
+    _app.tap("endgame_btn_playAgain");
 }
 
 void TablePlayer::playToEnd() {

@@ -52,7 +52,13 @@ public:
     /// The same, until a decision of that kind waits, the cards at rest.
     [[nodiscard]] bool playUntil(Decision decision);
 
+    /// Like `playUntil`, but plays again when a game ends. Throws after many games.
+    void playGamesUntil(const std::function<bool()>& condition);
+
     void playToEnd();
+
+    /// From the end-of-game screen.
+    void playAgain();
 
 private:
     void decideBid();

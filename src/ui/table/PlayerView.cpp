@@ -11,6 +11,7 @@ using Anchors = PerSide<Point>;
 // Design points.
 constexpr double NAME_SIZE = 18;
 constexpr double NAME_MARGIN = 10;
+constexpr double PLATE_RIM = 2;
 constexpr double DECK_GAP = 5;
 
 } // namespace
@@ -32,7 +33,7 @@ PlayerView::PlayerView(Orientation orientation)
     _name->x = points(NAME_MARGIN);
     if (orientation == Orientation::BOTTOM) {
         _name->text = LocaleManager::getString("game_player_indicator");
-        _name->fitToText();
+        _name->fitToText(0, points(PLATE_RIM) * 2);
         _name->y = _plateSize.height - _name->height();
     }
 }

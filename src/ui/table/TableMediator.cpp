@@ -22,6 +22,8 @@ constexpr PerSide<double> SEAT_ROTATION{{0, 90, 0, -90}};
 // Design points.
 constexpr double BOTTOM_SEAT_MARGIN = 10;
 constexpr double CARDS_CLEARANCE = 10;
+/// Melds are shown all at once: this keeps the right seat's clear of the top seat's.
+constexpr double RIGHT_BALLOON_DROP = 24;
 
 } // namespace
 
@@ -130,7 +132,7 @@ void TableMediator::showTimer(Orientation side) {
 void TableMediator::positionBalloon(Orientation side, BalloonMessage message) {
     // The side seats speak from opposite ends of their plates, so their balloons never meet.
     const double halfPlate = _seats[side]->plateSize().width / 2;
-    const PerSide<double> drop{{0, halfPlate, 0, -halfPlate}};
+    const PerSide<double> drop{{0, halfPlate, 0, BaseView::points(RIGHT_BALLOON_DROP) - halfPlate}};
     const auto balloon = _tableView->addChild(_seats[side]->balloon());
     balloon->setPosition(inFrontOfCards(side) + Point{0, drop[side]});
     balloon->showBalloon(std::move(message));
