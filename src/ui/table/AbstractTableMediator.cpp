@@ -185,7 +185,7 @@ void AbstractTableMediator::askForDecision() {
     if (!isPlayersTurn()) {
         return;
     }
-    const auto round = _gameData->currentRound;
+    const protocol::RoundType round = _gameData->currentRound.value_or(protocol::WAITING);
     if (round == protocol::CHOOSING_TRUMP || round == protocol::CHOOSING_TRUMP_SUIT) {
         openGamePopup(GamePopup::TRUMP);
     } else if (round == protocol::CHOOSING_CONTRACT_COINCHE) {
