@@ -94,7 +94,9 @@ TEST_F(WebPagePopupTest, PagesAreShownFromAFreshCopyOrElseWhereTheyAreInstalled)
     remove_all(app().dataDir());
     replaceFile(app().dataDir(), "");
     open(RULES_ROW);
-    EXPECT_EQ(shown(), "file://" + (builtApplicationDir() / "webviews/regras_fr_FR.html").string());
+    EXPECT_EQ(shown(), "file://" + (platform::Runtime::current().options.applicationDir /
+                                    "webviews/regras_fr_FR.html")
+                                       .string());
     EXPECT_THAT(std::exchange(app().logged.errors, {}),
                 testing::ElementsAre(testing::StartsWith("The pages could not be copied")));
 }
