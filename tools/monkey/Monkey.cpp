@@ -1,0 +1,311 @@
+#include "monkey/Monkey.h"
+
+#include "model/GameEvents.h"
+#include "model/NavigationEvents.h"
+#include "model/PersistentDataHelper.h"
+#include "monkey/Invariants.h"
+#include "platform/display/Frame.h"
+
+#include <fmt/ranges.h>
+
+#include <algorithm>
+#include <numeric>
+
+namespace belote {
+namespace {
+
+using namespace platform;
+using std::chrono::milliseconds;
+
+constexpr std::array SCREENS{"480x800", "720x1280", "1080x1920", "1536x2048"};
+constexpr std::array PATIENCES{2, 10, 40};
+constexpr std::array SPELL_LENGTHS{2, 8, 30};
+constexpr std::array WAIT_LIMITS_MS{50, 400, 1'500, 6'000};
+constexpr int LONGEST_JUMP_MS = 600'000;
+/// Long enough for the rate prompt to fall due.
+constexpr int MOST_HOURS_AWAY = 7 * 24;
+constexpr int MOST_CALLS_AWAITED = 12;
+constexpr int MOST_NOTCHES = 20;
+constexpr int STEPS_PER_PAINT = 8;
+/// Several times what the longest game takes.
+constexpr int MOST_MOVES_IN_A_GAME = 5'000;
+
+/// Tapped as often as the others, these would let few games come to their end.
+constexpr std::array<std::string_view, 2> GAME_ENDERS{"popup_btn_newGame", "popup_btn_quitGame"};
+
+template <class Choices>
+auto pick(RandomSource& random, const Choices& choices) {
+    return choices.at(random.below(static_cast<int>(choices.size())));
+}
+
+HarnessOptions anyInstallation(RandomSource& random, std::uint64_t seed) {
+    return {.device = deviceWithScreen(pick(random, SCREENS)),
+            .seed = seed,
+            .standIns = random.below(2) == 0,
+            .tutorialSeen = random.below(2) == 0,
+            .settings = {{"BELOTE_ANALYTICS_CODE", "monkey"}}};
+}
+
+std::string describe(Point point) {
+    return fmt::format("({:.0f}, {:.0f})", point.x, point.y);
+}
+
+std::optional<std::string> savedGame() {
+    return PersistentDataHelper::getData(PersistentDataHelper::OFFLINE_MATCH);
+}
+
+} // namespace
+
+const Monkey::Move Monkey::WILD_MOVES[] = {
+    {&Monkey::tapControl, 130}, {&Monkey::tapTwice, 12},      {&Monkey::tapAnywhere, 20},
+    {&Monkey::drag, 12},        {&Monkey::putFingerDown, 24}, {&Monkey::moveFinger, 6},
+    {&Monkey::turnWheel, 8},    {&Monkey::pressBack, 30},     {&Monkey::pressMenu, 20},
+    {&Monkey::toggleFocus, 14}, {&Monkey::waitBriefly, 60},   {&Monkey::waitForNextCalls, 30},
+    {&Monkey::jumpInTime, 6},   {&Monkey::restart, 1},        {&Monkey::playPlainly, 20},
+};
+
+Monkey::Monkey(std::uint64_t seed, Journal& journal)
+    : _journal(journal), _random(seed), _app(anyInstallation(_random, seed)),
+      _plainPlayer(_app, seed), _patience(pick(_random, PATIENCES)) {
+    watchRun();
+}
+
+void Monkey::step() {
+    ++_journal.steps;
+    const auto progress = [this] { return std::pair(_app.history(), _journal.deals); };
+    const auto before = progress();
+    const bool wild = _wildStepsLeft > 0;
+    if (_finger && oneIn(3)) {
+        liftFinger();
+    } else if (wild) {
+        --_wildStepsLeft;
+        makeWildMove();
+    } else {
+        playPlainly();
+    }
+    if (_app.hasQuit()) {
+        restart();
+    }
+    check();
+    if (!wild && oneIn(progress() != before ? 3 : _patience)) {
+        _wildStepsLeft = 1 + _random.below(pick(_random, SPELL_LENGTHS));
+    }
+}
+
+void Monkey::finishGame() {
+    for (int moves = 0; _app.history().back() != "endGame"; ++moves) {
+        if (moves == MOST_MOVES_IN_A_GAME) {
+            throw std::runtime_error("plain play does not reach the end of a game");
+        }
+        playPlainly();
+        check();
+    }
+}
+
+void Monkey::makeWildMove() {
+    int ticket = _random.below(std::transform_reduce(std::begin(WILD_MOVES), std::end(WILD_MOVES),
+                                                     0, std::plus(), std::mem_fn(&Move::weight)));
+    const Move* move = WILD_MOVES;
+    for (; ticket >= move->weight; ++move) {
+        ticket -= move->weight;
+    }
+    (this->*move->make)();
+}
+
+// The moves
+
+void Monkey::playPlainly() {
+    if (_finger) {
+        liftFinger();
+    } else if (!_hasFocus) {
+        toggleFocus();
+    } else {
+        note("play plainly");
+        _plainPlayer.move();
+    }
+}
+
+void Monkey::tapControl() {
+    const auto [point, control] = aimAtControl();
+    note("tap " + control);
+    tapAt(point);
+}
+
+void Monkey::tapTwice() {
+    const auto [point, control] = aimAtControl();
+    note("tap twice " + control);
+    tapAt(point);
+    if (!_app.hasQuit()) {
+        tapAt(point);
+    }
+}
+
+void Monkey::tapAnywhere() {
+    const Point point = anyPoint();
+    note("tap " + describe(point));
+    tapAt(point);
+}
+
+void Monkey::drag() {
+    const auto [from, control] = aimAtControl();
+    const Point to = anyPoint();
+    note(fmt::format("drag from {} to {}", control, describe(to)));
+    takeFocus();
+    _finger.reset();
+    _app.drag(from, to);
+}
+
+void Monkey::putFingerDown() {
+    const auto [point, control] = aimAtControl();
+    note("hold " + control);
+    takeFocus();
+    touch(TouchPhase::BEGAN, point);
+}
+
+void Monkey::moveFinger() {
+    const Point point = anyPoint();
+    note("move to " + describe(point));
+    if (_finger) {
+        touch(TouchPhase::MOVED, point);
+    } else {
+        // Whatever began this touch, the application never heard of it.
+        _app.touch(TouchPhase::MOVED, point);
+        _app.touch(TouchPhase::ENDED, point);
+    }
+}
+
+void Monkey::liftFinger() {
+    note("let go");
+    touch(TouchPhase::ENDED, _finger.value());
+}
+
+void Monkey::turnWheel() {
+    const Point point = anyPoint();
+    const int notches = _random.below(2 * MOST_NOTCHES + 1) - MOST_NOTCHES;
+    note(fmt::format("turn the wheel by {} at {}", notches, describe(point)));
+    _app.wheel(point, notches);
+}
+
+void Monkey::pressKey(Key key, std::string_view name) {
+    note(fmt::format("press {}", name));
+    takeFocus();
+    _app.pressKey(key);
+}
+
+void Monkey::toggleFocus() {
+    note(_hasFocus ? "lose the focus" : "regain the focus");
+    _hasFocus = !_hasFocus;
+    _hasFocus ? _app.regainFocus() : _app.loseFocus();
+}
+
+void Monkey::waitBriefly() {
+    const milliseconds time(_random.below(pick(_random, WAIT_LIMITS_MS)));
+    note(fmt::format("wait {} ms", time.count()));
+    _app.advance(time);
+}
+
+// The next input then comes at the very moment at which something has happened.
+void Monkey::waitForNextCalls() {
+    const int calls = 1 + _random.below(MOST_CALLS_AWAITED);
+    note(fmt::format("wait for {} calls", calls));
+    for (int call = 0; call < calls; ++call) {
+        _app.advance(Display::current().untilNextCall().value_or(Duration::zero()));
+    }
+}
+
+// All in one frame, as when the machine has slept.
+void Monkey::jumpInTime() {
+    const milliseconds time(_random.below(oneIn(2) ? LONGEST_JUMP_MS : WAIT_LIMITS_MS.back()));
+    note(fmt::format("jump by {} ms", time.count()));
+    Display::current().advance(time);
+}
+
+void Monkey::restart() {
+    const std::chrono::hours away(_random.below(MOST_HOURS_AWAY));
+    note(fmt::format("start again after {} h", away.count()));
+    const auto saved = savedGame();
+    _counters.clear();
+    if (oneIn(4)) {
+        _app.options.device = deviceWithScreen(pick(_random, SCREENS));
+        _app.options.standIns = oneIn(2);
+    }
+    _app.restart(away);
+    watchRun();
+    if (savedGame() != saved) {
+        throw std::runtime_error("the restart has changed the saved game");
+    }
+}
+
+// What the moves share
+
+void Monkey::touch(TouchPhase phase, Point point) {
+    _finger = phase == TouchPhase::ENDED ? std::nullopt : std::optional(point);
+    _app.touch(phase, point);
+}
+
+void Monkey::tapAt(Point point) {
+    takeFocus();
+    touch(TouchPhase::BEGAN, point);
+    touch(TouchPhase::ENDED, point);
+}
+
+// A window has the focus back by the time it hears of a click or a key.
+void Monkey::takeFocus() {
+    if (!std::exchange(_hasFocus, true)) {
+        _app.regainFocus();
+    }
+}
+
+std::pair<Point, std::string> Monkey::aimAtControl() {
+    auto controls = _app.visibleObjects();
+    std::erase_if(controls, [this](const DisplayObject* object) {
+        return !object->isInteractive() ||
+               (std::ranges::count(GAME_ENDERS, object->name) > 0 && oneIn(2));
+    });
+    while (!controls.empty()) {
+        const DisplayObject* control = pick(_random, controls);
+        if (const auto point = _app.reachablePoint(*control)) {
+            return {*point, fmt::format("\"{}\" {}", control->name, describe(*point))};
+        }
+        std::erase(controls, control);
+    }
+    const Point point = anyPoint();
+    return {point, describe(point)};
+}
+
+Point Monkey::anyPoint() {
+    const Capabilities& device = _app.options.device;
+    return {_random.next() * device.screenWidth, _random.next() * device.screenHeight};
+}
+
+// Watching
+
+void Monkey::watchRun() {
+    _hasFocus = true;
+    _finger.reset();
+    _journal.installation =
+        fmt::format("{}x{}, {} stand-ins", _app.options.device.screenWidth,
+                    _app.options.device.screenHeight, _app.options.standIns ? "with" : "without");
+    _counters.push_back(
+        _app.bus().on(TableEvent::ADD_END_MATCH_POPUP, [this] { ++_journal.deals; }));
+    _counters.push_back(_app.bus().on(ScreenNavigationEvent::NAVIGATE_TO_END_GAME_SCREENS,
+                                      [this] { ++_journal.games; }));
+}
+
+void Monkey::note(std::string_view action) {
+    _journal.note(
+        fmt::format("{} on {}: {}", _journal.steps, fmt::join(_app.history(), "/"), action));
+}
+
+void Monkey::check() {
+    if (oneIn(STEPS_PER_PAINT)) {
+        std::ignore = _app.frame();
+    }
+    if (const auto faults = brokenInvariants(_app, _hasFocus); !faults.empty()) {
+        throw std::runtime_error(fmt::format("{}", fmt::join(faults, "; ")));
+    }
+    _app.logged.lines.clear();
+    _app.sounds.clear();
+}
+
+} // namespace belote
