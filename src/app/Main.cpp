@@ -64,8 +64,12 @@ void Main::createRoot() {
     Display& display = Display::current();
     _root = display.stage().add<DisplayRoot>();
     _root->start(_splash->texture);
-    std::exchange(_splash, nullptr)->removeFromParent();
+    removeSplash();
     display.start();
+}
+
+void Main::removeSplash() {
+    std::exchange(_splash, nullptr)->removeFromParent();
 }
 
 } // namespace belote

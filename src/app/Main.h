@@ -26,6 +26,7 @@ public:
 
 private:
     void createRoot();
+    void removeSplash();
 
     std::shared_ptr<platform::Image> _splash;
     std::shared_ptr<DisplayRoot> _root;

@@ -14,6 +14,16 @@ namespace belote {
 
 using namespace platform;
 
+namespace {
+
+/// The advertisement takes the application's focus for as long as it covers the screen.
+void forceAppSuspend() {
+    log::trace("SUSPEND BANNER FULLSCREEN");
+    VantroAdsController::getInstance().showFullScreenAd();
+}
+
+} // namespace
+
 void ScreenNavigationController::wire(Wiring& wiring) {
     using Event = ScreenNavigationEvent;
     wiring.inject(_dispatcher, _viewManager, _commandQueue);
@@ -44,10 +54,7 @@ void ScreenNavigationController::wire(Wiring& wiring) {
     wiring.handle(Event::BLOCK_NATIVE_BUTTON, [this] { _blockNativeButton = true; });
     wiring.handle(Event::UNBLOCK_NATIVE_BUTTON, [this] { _blockNativeButton = false; });
 
-    wiring.handle(Event::SUSPEND_APP_BANNER_FULLSCREEN, [] {
-        log::trace("SUSPEND BANNER FULLSCREEN");
-        VantroAdsController::getInstance().showFullScreenAd();
-    });
+    wiring.handle(Event::SUSPEND_APP_BANNER_FULLSCREEN, forceAppSuspend);
 }
 
 void ScreenNavigationController::postConstruct() {
@@ -245,12 +252,16 @@ void ScreenNavigationController::suspend() {
     log::trace("SUSPEND (display started: {})", display.isStarted());
     log::trace("LOCK COMMAND QUEUE");
     _commandQueue->singleSuspendLock = true;
+    log::trace("STOP DISPLAY");
     display.stop();
 }
 
 void ScreenNavigationController::resume() {
     log::trace("RESUME");
-    Display::current().start();
+    if (Display& display = Display::current(); !display.isStarted()) {
+        log::trace("START DISPLAY");
+        display.start();
+    }
     log::trace("UNLOCK COMMAND QUEUE");
     _commandQueue->singleResumeUnLock();
 }

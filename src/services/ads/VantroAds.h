@@ -1,5 +1,5 @@
-// The wrapper around the ad extension: it creates ads, routes their statuses, and takes the
-// application's focus away for as long as one covers the screen.
+// The wrapper around the ad extension "com.tarvik.mobile.ane.VantroAds": it creates ads, routes
+// their statuses, and takes the application's focus away for as long as one covers the screen.
 #pragma once
 
 #include "services/ads/VantroAd.h"

@@ -1,5 +1,7 @@
 #include "ui/base/PopupView.h"
 
+#include "ui/base/TextHelper.h"
+
 #include <algorithm>
 
 namespace belote {
@@ -80,9 +82,9 @@ double PopupView::maxInnerWidth() const {
 
 std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontSize,
                                                   double maxWidth, const char* font) {
-    auto field =
-        std::make_shared<TextField>(platform::Size{maxWidth, currentStageHeight()}, std::move(text),
-                                    platform::TextFormat{font, points(fontSize), TEXT_COLOR});
+    auto field = TextHelper::getTextAsTextField(std::move(text), maxWidth / drawScale(),
+                                                currentStageHeight() / drawScale(), font,
+                                                TEXT_COLOR, fontSize);
     field->fitToText();
     return field;
 }

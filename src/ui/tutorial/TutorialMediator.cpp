@@ -75,10 +75,11 @@ const TutorialMediator::Step TutorialMediator::STEPS[] = {
         Target::DEALER, RECTANGLE, FROM_RIGHT},
     {"tutorial_popup_time", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::selectTrump,
         Target::TIME_BAR, RECTANGLE, FROM_ABOVE},
-    {"tutorial_popup_choose_trump", BOTTOM_SCREEN, NEXT_BUTTON, &TutorialMediator::showNextStep},
-    {"tutorial_popup_skip_trump", BOTTOM_SCREEN, NO_BUTTON, &TutorialMediator::skipRound,
+    // The three texts on choosing trump stand at the top, where they leave the hand in view.
+    {"tutorial_popup_choose_trump", TOP_SCREEN, NEXT_BUTTON, &TutorialMediator::showNextStep},
+    {"tutorial_popup_skip_trump", TOP_SCREEN, NO_BUTTON, &TutorialMediator::skipRound,
         Target::PASS_BUTTON, RECTANGLE},
-    {"tutorial_popup_choose_suit", BELOW_ARROW, NO_BUTTON, &TutorialMediator::selectSuit,
+    {"tutorial_popup_choose_suit", TOP_SCREEN, NO_BUTTON, &TutorialMediator::selectSuit,
         Target::SUIT_BUTTONS, RECTANGLE, FROM_BELOW},
     {"tutorial_popup_chosen_trump", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::playRound,
         Target::TRUMP, CIRCLE, FROM_ABOVE},
@@ -166,13 +167,17 @@ void TutorialMediator::advanceOnTap(DisplayObject& control) {
     eventMap.add(control.touched, [this](const platform::TouchEvent& touch) {
         if (touch.phase == platform::TouchPhase::ENDED &&
             touch.target.boundsIn(nullptr).contains(touch.position)) {
-            playClick();
-            _lastTap = touch.position;
-            _view->hideTutorial();
-            const Action action = STEPS[_step].then;
-            (this->*action)();
+            nextStep(touch.position);
         }
     });
+}
+
+void TutorialMediator::nextStep(Point tap) {
+    playClick();
+    _lastTap = tap;
+    _view->hideTutorial();
+    const Action action = STEPS[_step].then;
+    (this->*action)();
 }
 
 // The waits are for cards and panels to arrive, so they run on the clock that moves those: out of

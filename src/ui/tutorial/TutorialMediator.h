@@ -33,6 +33,7 @@ private:
     void showStep();
     void showNextStep();
     void advanceOnTap(DisplayObject& control);
+    void nextStep(Point tap);
     void after(platform::Duration delay, Action action);
     [[nodiscard]] Rect rectangleOf(Target target) const;
 

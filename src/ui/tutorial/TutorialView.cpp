@@ -1,6 +1,7 @@
 #include "ui/tutorial/TutorialView.h"
 
 #include "media/LocaleManager.h"
+#include "ui/base/TextHelper.h"
 
 namespace belote {
 namespace {
@@ -85,9 +86,10 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
     const auto popup = _step->add<Sprite>();
     const auto background = popup->addChild(gameScale9Image("tutorial_popup_bkg", POPUP_GRID));
 
-    const auto field = popup->add<TextField>(
-        platform::Size{width - 2 * padding, currentStageHeight()}, std::move(text),
-        platform::TextFormat{FontName::TEXT, points(TEXT_SIZE), BLACK, true});
+    const auto field = popup->addChild(TextHelper::getTextAsTextField(
+        std::move(text), (width - 2 * padding) / drawScale(), currentStageHeight() / drawScale(),
+        FontName::TEXT, BLACK, TEXT_SIZE));
+    field->format.bold = true;
     field->setHeight(field->textBounds().height * TEXT_HEADROOM);
     field->setPosition({padding, padding});
     double bottom = field->bounds().bottom();
@@ -130,6 +132,8 @@ double TutorialView::popupY(PopupPosition position, double popupHeight) const {
     case ABOVE_ARROW: return _tutorialArrow->y - arrowH() - popupHeight;
     case BELOW_ARROW: return _tutorialArrow->y + arrowH();
     case BOTTOM_SCREEN: return currentStageHeight() - popupHeight - topBarHeight();
+    // Under the score bar, which is as high as the top bar.
+    case TOP_SCREEN: return topBarHeight() + _tutorialGap;
     case CENTER_SCREEN: break;
     }
     return (currentStageHeight() - popupHeight) / 2;

@@ -15,6 +15,7 @@ using namespace std::chrono_literals;
 using platform::Key;
 
 constexpr int STEPS = TutorialPlayer::STEPS;
+constexpr int TURNED_CARD_STEP = 4;
 constexpr int SUIT_STEP = 6;
 constexpr int CARD_STEP = 8;
 
@@ -220,6 +221,22 @@ TEST_F(TutorialTest, EveryTextIsOnTheScreenAndClearOfTheTapArea) {
                 EXPECT_FALSE(text.intersects(app().screenBounds(*area)))
                     << screen << ", step " << step;
             }
+            player().endSteps();
+        }
+    }
+}
+
+TEST_F(TutorialTest, TheTextsOnChoosingTrumpHideNeitherTheHandNorTheTrumpPopup) {
+    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
+        launch({.device = deviceWithScreen(screen)});
+        enterFromSettings();
+        player().endSteps(TURNED_CARD_STEP - 1);
+        for (int step = TURNED_CARD_STEP; step <= SUIT_STEP; ++step) {
+            SCOPED_TRACE(testing::Message() << screen << ", step " << step);
+            player().waitForStep();
+            const Rect text = app().screenBounds(app().get("tutorial_popup_bkg"));
+            EXPECT_FALSE(text.intersects(app().screenBounds(app().get("popup_bkg"))));
+            EXPECT_FALSE(text.intersects(app().screenBounds(app().get("game_card_diamonds_j"))));
             player().endSteps();
         }
     }
