@@ -13,12 +13,8 @@ struct Scene {
 };
 
 constexpr Scene SCENES[] = {
-    {"screens", shootScreens},
-    {"table", shootTable},
-    {"menus", shootMenus},
-    {"tutorial", shootTutorial},
-    {"services", shootServices},
-    {"decisions", shootDecisions},
+    {"screens", shootScreens},          {"table", shootTable},       {"menus", shootMenus},
+    {"tutorial", shootTutorial},        {"services", shootServices}, {"decisions", shootDecisions},
     {"deal-results", shootDealResults},
 };
 
