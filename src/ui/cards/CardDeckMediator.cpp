@@ -227,7 +227,8 @@ void CardDeckMediator::tintByTrump(CardView& card) const {
 // The end of a trick and of a deal
 
 void CardDeckMediator::collectTrick() {
-    _commandQueue->endRoundAnim = true;
+    // The tutorial's trick holds nothing back: its player may join a game at any moment.
+    _commandQueue->endRoundAnim = !_userActions->isTutorial;
     afterTrickStep([this] { highlightWinner(); });
 }
 

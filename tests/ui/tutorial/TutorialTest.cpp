@@ -122,6 +122,14 @@ TEST_F(TutorialTest, LeftAtItsFirstStepItCountsAsSeenAndTheGameStarts) {
     EXPECT_FALSE(UserPreferences::firstTimeTutorial());
 }
 
+TEST_F(TutorialTest, LeftWhileItsTrickIsCollectedTheGameStartsAtOnce) {
+    enterFromLobby(protocol::CLASSIC);
+    player().endSteps(CARD_STEP);
+    app().advance(5s);
+    quit();
+    EXPECT_THAT(app().history(), testing::Contains("game"));
+}
+
 // Right after a tap the wait for the next step, if it has one, is under way.
 TEST_F(TutorialTest, ItCanBeLeftAfterAnyStep) {
     for (int ended = 0; ended < STEPS; ++ended) {
