@@ -201,13 +201,9 @@ void AppHarness::pressKey(Key key) {
     advance({});
 }
 
-void AppHarness::loseFocus() {
-    _runtime->deactivated.emit();
-    advance({});
-}
-
-void AppHarness::regainFocus() {
-    _runtime->activated.emit();
+void AppHarness::setFocus(bool focused) {
+    Display::current().cancelTouch();
+    _runtime->setWindowFocus(focused);
     advance({});
 }
 

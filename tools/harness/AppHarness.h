@@ -68,8 +68,8 @@ public:
     void wheel(platform::Point point, double notchesDown);
 
     void pressKey(platform::Key key);
-    void loseFocus();
-    void regainFocus();
+    void loseFocus() { setFocus(false); }
+    void regainFocus() { setFocus(true); }
 
     /// Every visible object, on the stage and on the native layer, from the lowest up.
     [[nodiscard]] std::vector<Object*> visibleObjects() const;
@@ -130,6 +130,7 @@ public:
 private:
     void start(platform::WallTime date);
     void stop();
+    void setFocus(bool focused);
     [[nodiscard]] platform::Wiring& wiring() const;
 
     platform::TemporaryFolder _dataDir;

@@ -158,7 +158,7 @@ void FrameLoop::touch(TouchPhase phase, int x, int y) {
 void FrameLoop::setActive(bool active) {
     if (std::exchange(_active, active) != active) {
         Display::current().cancelTouch();
-        (active ? Runtime::current().activated : Runtime::current().deactivated).emit();
+        Runtime::current().setWindowFocus(active);
     }
 }
 

@@ -59,4 +59,16 @@ void Runtime::pressKey(Key key) {
     log::guarded([&] { capture ? capture->listener(key) : keyPressed.emit(key); });
 }
 
+Handle Runtime::captureFocus() {
+    auto capture = std::make_shared<Pending>();
+    _focusCapture = capture;
+    return Handle(std::move(capture));
+}
+
+void Runtime::setWindowFocus(bool focused) {
+    if (!lockActive(_focusCapture)) {
+        (focused ? activated : deactivated).emit();
+    }
+}
+
 } // namespace platform

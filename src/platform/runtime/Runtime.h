@@ -75,6 +75,11 @@ public:
     Handle captureKeys(std::function<void(Key)> listener);
     void pressKey(Key key);
 
+    /// While the handle lives, something else in the window has the focus: the application does not
+    /// get it back with the window's.
+    Handle captureFocus();
+    void setWindowFocus(bool focused);
+
     /// Ends the run once the current work is over.
     void quit() { _exitStatus = _exitStatus.value_or(0); }
 
@@ -100,6 +105,7 @@ private:
     };
 
     std::vector<std::weak_ptr<KeyCapture>> _keyCaptures;
+    std::weak_ptr<Pending> _focusCapture;
     std::optional<int> _exitStatus;
     Registry _singles;
 };

@@ -99,14 +99,7 @@ std::optional<int> AdStandIn::call(std::string_view name, const Arguments& argum
                     arguments);
     } else if (name == "createBanner") {
         return createBanner(arguments);
-    } else if (name == "resume") {
-        // The window has its focus back, but an ad still on the screen still covers the game.
-        later([this, wasOpen = _screen.isOpen()] {
-            if (wasOpen && _screen.isOpen()) {
-                _reportPresented();
-            }
-        });
-    } else if (name != "pause" && name != "setLogEnabled") {
+    } else if (name != "pause" && name != "resume" && name != "setLogEnabled") {
         changeBanner(name, arguments);
     }
     return std::nullopt;
@@ -197,7 +190,10 @@ void AdStandIn::present(const std::string& origin, int identifier) {
         report(origin, "onNoFill", identifier);
         return;
     }
-    const auto dismiss = [=, this] { report(origin, "onDismissScreen", identifier); };
+    const auto dismiss = [=, this] {
+        _focus.cancel();
+        report(origin, "onDismissScreen", identifier);
+    };
     _screen.open({
         .name = "ad-interstitial",
         .title = "Publicité",
@@ -206,8 +202,8 @@ void AdStandIn::present(const std::string& origin, int identifier) {
         .onBack = dismiss,
         .opaque = true,
     });
-    _reportPresented = [=, this] { report(origin, "onPresentScreen", identifier); };
-    _reportPresented();
+    _focus = Runtime::current().captureFocus();
+    report(origin, "onPresentScreen", identifier);
 }
 
 void AdStandIn::report(std::string_view origin, std::string_view kind, int identifier) {

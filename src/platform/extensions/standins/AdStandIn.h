@@ -47,8 +47,8 @@ private:
     std::vector<Banner> _banners;
     std::map<std::string, std::vector<Cover>, std::less<>> _coversByOrigin;
     StandInDialog _screen;
-    /// Tells that the ad on the screen covers the application.
-    std::function<void()> _reportPresented;
+    /// Held while an ad covers the application.
+    Handle _focus;
     std::vector<Handle> _waiting;
 };
 
