@@ -46,6 +46,16 @@ Match firstTurnIn(BeloteVariant variant, RoundType round) {
                      [round](const Playout& game) { return game.match.currentRound == round; });
 }
 
+Match lastTurn(BeloteVariant variant) {
+    Match last;
+    for (Playout game(variant, 1); !game.isOver(); game.step()) {
+        if (game.match.actionPos == PLAYER_SEAT) {
+            last = game.match;
+        }
+    }
+    return last;
+}
+
 Match meldOffer(std::size_t cardsPlayed) {
     return firstTurn(BeloteVariant::CLASSIC_ANNOUNCE, [cardsPlayed](const Playout& game) {
         if (game.match.currentRound != RoundType::ROUND_1 ||

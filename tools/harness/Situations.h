@@ -15,6 +15,9 @@ using Condition = std::function<bool(const Playout&)>;
 [[nodiscard]] gameState::Match firstTurnIn(gameState::BeloteVariant variant,
                                            gameState::RoundType round);
 
+/// The player is to play their last card of a game.
+[[nodiscard]] gameState::Match lastTurn(gameState::BeloteVariant variant);
+
 /// The player, whose best meld is a run of four, is to add a card to so many in the first trick.
 [[nodiscard]] gameState::Match meldOffer(std::size_t cardsPlayed);
 
