@@ -70,7 +70,7 @@ void checkHistory(const AppHarness& app, Faults& faults) {
 }
 
 void checkPause(const AppHarness& app, bool hasFocus, Faults& faults) {
-    const bool shouldRun = hasFocus && !app.shows("ad-interstitial");
+    const bool shouldRun = isInSight(app, hasFocus);
     if (Display::current().isStarted() != shouldRun) {
         faults.emplace_back(shouldRun ? "the game is paused for no reason"
                                       : "the game runs while nobody can see it");
@@ -110,6 +110,10 @@ void checkSavedGame(AppHarness& app, Faults& faults) {
 }
 
 } // namespace
+
+bool isInSight(const AppHarness& app, bool hasFocus) {
+    return hasFocus && !app.shows("ad-interstitial");
+}
 
 Faults brokenInvariants(AppHarness& app, bool hasFocus) {
     Faults faults = brokenTableInvariants(app);

@@ -5,6 +5,8 @@
 #include "model/PersistentDataHelper.h"
 #include "monkey/Invariants.h"
 #include "platform/display/Frame.h"
+#include "ui/popups/WaitingPlayersPopupView.h"
+#include "ui/results/EndMatchPopupView.h"
 
 #include <fmt/ranges.h>
 
@@ -72,7 +74,9 @@ Monkey::Monkey(std::uint64_t seed, Journal& journal)
 
 void Monkey::step() {
     ++_journal.steps;
-    const auto progress = [this] { return std::pair(_app.history(), _journal.deals); };
+    const auto progress = [this] {
+        return std::tuple(_app.history(), _journal.deals, isInSight(_app, _hasFocus));
+    };
     const auto before = progress();
     const bool wild = _wildStepsLeft > 0;
     if (_finger && oneIn(3)) {
@@ -186,10 +190,23 @@ void Monkey::turnWheel() {
     _app.wheel(point, notches);
 }
 
-void Monkey::pressKey(Key key, std::string_view name) {
-    note(fmt::format("press {}", name));
+void Monkey::pressBack() {
+    note("press back");
     takeFocus();
-    _app.pressKey(key);
+    const bool mayIgnore = _app.find<EndMatchPopupView>() != nullptr ||
+                           _app.find<WaitingPlayersPopupView>() != nullptr;
+    const auto shown = [this] { return std::pair(_app.history(), _app.visibleObjects()); };
+    const auto before = shown();
+    _app.pressKey(Key::BACK);
+    if (!mayIgnore && shown() == before) {
+        throw std::runtime_error("the back key does nothing");
+    }
+}
+
+void Monkey::pressMenu() {
+    note("press menu");
+    takeFocus();
+    _app.pressKey(Key::MENU);
 }
 
 void Monkey::toggleFocus() {
@@ -224,7 +241,7 @@ void Monkey::restart() {
     const std::chrono::hours away(_random.below(MOST_HOURS_AWAY));
     note(fmt::format("start again after {} h", away.count()));
     const auto saved = savedGame();
-    _counters.clear();
+    _listeners.clear();
     if (oneIn(4)) {
         _app.options.device = deviceWithScreen(pick(_random, SCREENS));
         _app.options.standIns = oneIn(2);
@@ -286,10 +303,15 @@ void Monkey::watchRun() {
     _journal.installation =
         fmt::format("{}x{}, {} stand-ins", _app.options.device.screenWidth,
                     _app.options.device.screenHeight, _app.options.standIns ? "with" : "without");
-    _counters.push_back(
+    _listeners.push_back(
         _app.bus().on(TableEvent::ADD_END_MATCH_POPUP, [this] { ++_journal.deals; }));
-    _counters.push_back(_app.bus().on(ScreenNavigationEvent::NAVIGATE_TO_END_GAME_SCREENS,
-                                      [this] { ++_journal.games; }));
+    _listeners.push_back(_app.bus().on(ScreenNavigationEvent::NAVIGATE_TO_END_GAME_SCREENS,
+                                       [this] { ++_journal.games; }));
+    for (const auto play :
+         {PlayerSitEvent::START_TIMER, PlayerSitEvent::PASSED_POS, PlayerDeckEvent::PLAYED_CARD}) {
+        _listeners.push_back(_app.bus().on(
+            play, [this] { _playedUnseen = _playedUnseen || !isInSight(_app, _hasFocus); }));
+    }
 }
 
 void Monkey::note(std::string_view action) {
@@ -300,6 +322,9 @@ void Monkey::note(std::string_view action) {
 void Monkey::check() {
     if (oneIn(STEPS_PER_PAINT)) {
         std::ignore = _app.frame();
+    }
+    if (_playedUnseen) {
+        throw std::runtime_error("a turn was played while nobody could see it");
     }
     if (const auto faults = brokenInvariants(_app, _hasFocus); !faults.empty()) {
         throw std::runtime_error(fmt::format("{}", fmt::join(faults, "; ")));

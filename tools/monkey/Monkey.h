@@ -35,8 +35,8 @@ private:
     void moveFinger();
     void liftFinger();
     void turnWheel();
-    void pressBack() { pressKey(platform::Key::BACK, "back"); }
-    void pressMenu() { pressKey(platform::Key::MENU, "menu"); }
+    void pressBack();
+    void pressMenu();
     void toggleFocus();
     void waitBriefly();
     void waitForNextCalls();
@@ -44,7 +44,6 @@ private:
     void restart();
 
     void makeWildMove();
-    void pressKey(platform::Key key, std::string_view name);
     void touch(platform::TouchPhase phase, platform::Point point);
     void tapAt(platform::Point point);
     void takeFocus();
@@ -60,12 +59,13 @@ private:
     platform::RandomSource _random;
     AppHarness _app;
     PlainPlayer _plainPlayer;
-    std::vector<platform::Handle> _counters;
+    std::vector<platform::Handle> _listeners;
 
     /// One calm step in so many begins a wild spell.
     int _patience;
     int _wildStepsLeft = 0;
     bool _hasFocus = true;
+    bool _playedUnseen = false;
     /// Where the finger is while it is down.
     std::optional<platform::Point> _finger;
 };

@@ -66,10 +66,6 @@ bool PlainPlayer::isInterrupted() const {
                                       WebContainerPopupView, ExitTutorialPopupView>(_app));
 }
 
-bool PlainPlayer::isAsked() const {
-    return !Display::current().isAnimating() && _table.pendingDecision();
-}
-
 void PlainPlayer::followTutorial() {
     const TutorialPlayer tutorial(_app);
     if (const auto* control = tutorial.control()) {
@@ -80,8 +76,10 @@ void PlainPlayer::followTutorial() {
 }
 
 void PlainPlayer::play() {
-    if (!isAsked()) {
-        waitFor([this] { return isAsked(); });
+    if (!_table.pendingDecision()) {
+        waitFor([this] { return _table.pendingDecision().has_value(); });
+    } else if (Display::current().isAnimating()) {
+        waitFor([] { return !Display::current().isAnimating(); });
     } else if (_app.shows("closeScores")) {
         _app.tap("closeScores");
     } else {

@@ -17,7 +17,6 @@ public:
 
 private:
     [[nodiscard]] bool isInterrupted() const;
-    [[nodiscard]] bool isAsked() const;
     void followTutorial();
     void play();
     void waitFor(const std::function<bool()>& condition);

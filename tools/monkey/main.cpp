@@ -11,8 +11,8 @@ namespace {
 using namespace belote;
 
 /// Each installation ends with the proof that it is not stuck, and the next begins on an empty
-/// data folder.
-constexpr int MOST_STEPS_PER_INSTALLATION = 4'000;
+/// data folder. The short ones bring more first runs.
+constexpr std::array MOST_STEPS_PER_INSTALLATION{200, 5'000};
 
 Journal& journal() {
     static Journal instance;
@@ -36,8 +36,9 @@ void watchForCrashes() {
 void run(std::uint64_t steps) {
     platform::RandomSource random(journal().seed);
     while (journal().steps < steps) {
-        const std::uint64_t end =
-            std::min(steps, journal().steps + 1 + random.below(MOST_STEPS_PER_INSTALLATION));
+        const int most =
+            MOST_STEPS_PER_INSTALLATION.at(random.below(MOST_STEPS_PER_INSTALLATION.size()));
+        const std::uint64_t end = std::min(steps, journal().steps + 1 + random.below(most));
         journal().note("a new installation");
         Monkey monkey(random.below(std::numeric_limits<int>::max()), journal());
         while (journal().steps < end) {
