@@ -5,7 +5,6 @@
 #include "ui/menus/OptionsApplicationView.h"
 #include "ui/popups/AbandonGamePopupView.h"
 #include "ui/popups/ExitTutorialPopupView.h"
-#include "ui/popups/NewGamePopupView.h"
 #include "ui/popups/WebContainerPopupView.h"
 #include "ui/results/EndMatchPopupView.h"
 
@@ -17,6 +16,8 @@ namespace {
 using platform::Display;
 
 constexpr int VARIANTS = 3;
+/// Short, so that other input can fall anywhere between two steps.
+constexpr std::chrono::milliseconds TUTORIAL_WAIT{300};
 
 bool showsDialog() {
     return std::ranges::any_of(Display::current().nativeLayer().children(), [](const auto& view) {
@@ -44,18 +45,27 @@ void PlainPlayer::move() {
         } else {
             waitFor([] { return false; });
         }
-    } else if (showsAny<NewGamePopupView>(_app)) {
-        _app.tap("popup_btn_continue");
-    } else if (top == "home") {
-        _app.tap("main_btnPlayNow");
-    } else if (top == "lobby") {
-        _table.startGame(static_cast<protocol::BeloteVariant>(_random.below(VARIANTS)));
     } else if (top == "tutorial") {
         followTutorial();
-    } else if (top == "endGame") {
+    } else if (top != "endGame" && std::ranges::count(history, "game") > 0) {
+        play();
+    } else {
+        goTowardsTable(top);
+        if (_app.history() == history) {
+            throw std::runtime_error("the way to the table leads nowhere");
+        }
+    }
+}
+
+void PlainPlayer::goTowardsTable(std::string_view from) {
+    if (from == "home") {
+        _app.tap("main_btnPlayNow");
+    } else if (from == "lobby") {
+        _table.startGame(static_cast<protocol::BeloteVariant>(_random.below(VARIANTS)));
+    } else if (from == "endGame") {
         _table.playAgain();
     } else {
-        play();
+        _app.tap("popup_btn_continue");
     }
 }
 
@@ -67,11 +77,10 @@ bool PlainPlayer::isInterrupted() const {
 }
 
 void PlainPlayer::followTutorial() {
-    const TutorialPlayer tutorial(_app);
-    if (const auto* control = tutorial.control()) {
+    if (const auto* control = TutorialPlayer(_app).control()) {
         _app.tap(*control);
     } else {
-        waitFor([&tutorial] { return tutorial.control() != nullptr; });
+        _app.advance(TUTORIAL_WAIT);
     }
 }
 

@@ -17,6 +17,7 @@ public:
 
 private:
     [[nodiscard]] bool isInterrupted() const;
+    void goTowardsTable(std::string_view from);
     void followTutorial();
     void play();
     void waitFor(const std::function<bool()>& condition);
