@@ -5,7 +5,6 @@
 namespace platform {
 namespace {
 
-constexpr double PRESSED_SCALE = 0.9;
 constexpr double DISABLED_ALPHA = 0.5;
 /// The share of the button's width that its text may take.
 constexpr double TEXT_SHARE = 0.88;
@@ -14,9 +13,7 @@ constexpr double SLIP_SHARE = 0.3;
 
 } // namespace
 
-Button::Button(TexturePtr upState, TexturePtr downState)
-    : scaleWhenDown(downState ? 1 : PRESSED_SCALE), _upState(std::move(upState)),
-      _downState(std::move(downState)), _picture(_contents->add<Image>(_upState)) {
+Button::Button(TexturePtr upState) : _picture(_contents->add<Image>(std::move(upState))) {
     _contents->centrePivot();
     _contents->setPosition(_contents->pivot);
 }
@@ -45,7 +42,7 @@ void Button::dispose() {
 }
 
 Rect Button::localBounds() const {
-    return {0, 0, _upState->size.width, _upState->size.height};
+    return _picture->localBounds();
 }
 
 DisplayObject* Button::hitTest(Point point) {
@@ -71,13 +68,7 @@ void Button::onTouch(TouchEvent& event) {
     }
 }
 
-void Button::setUpState(TexturePtr upState) {
-    _upState = std::move(upState);
-    _picture->texture = _upState;
-}
-
 void Button::showPressed(bool pressed) {
-    _picture->texture = pressed && _downState ? _downState : _upState;
     _contents->setScale(pressed ? scaleWhenDown : 1);
 }
 

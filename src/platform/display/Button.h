@@ -9,8 +9,7 @@ namespace platform {
 
 class Button : public Sprite {
 public:
-    /// Without a picture for the pressed state the button shrinks while it is held.
-    explicit Button(TexturePtr upState, TexturePtr downState = nullptr);
+    explicit Button(TexturePtr upState);
 
     /// Centres a one-line text on the button and gives its field, whose box may then be changed.
     /// The size is in the button's own units, so the text scales with it.
@@ -26,13 +25,13 @@ public:
     [[nodiscard]] bool isInteractive() const override;
     void onTouch(TouchEvent& event) override;
 
-    double scaleWhenDown;
+    double scaleWhenDown = 0.9;
 
     /// A touch that began on the button has ended on it, or close by.
     Signal<> triggered;
 
 protected:
-    void setUpState(TexturePtr upState);
+    void setUpState(TexturePtr upState) { _picture->texture = std::move(upState); }
 
     /// Runs once the listeners of `triggered` have.
     virtual void afterTriggered() {}
@@ -40,8 +39,6 @@ protected:
 private:
     void showPressed(bool pressed);
 
-    TexturePtr _upState;
-    TexturePtr _downState;
     bool _enabled = true;
     std::shared_ptr<Sprite> _contents = add<Sprite>();
     std::shared_ptr<Image> _picture;

@@ -62,10 +62,6 @@ struct Rect {
         return x < other.right() && other.x < right() && y < other.bottom() && other.y < bottom();
     }
 
-    [[nodiscard]] constexpr Rect movedBy(Point offset) const {
-        return {x + offset.x, y + offset.y, width, height};
-    }
-
     /// Larger by the margin on every side.
     [[nodiscard]] constexpr Rect inflated(double margin) const {
         return {x - margin, y - margin, width + 2 * margin, height + 2 * margin};

@@ -33,6 +33,7 @@ private:
         int em;
         int phase;
 
+        // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a comparison for a pointer.
         auto operator<=>(const Key&) const = default;
     };
 

@@ -13,8 +13,6 @@ namespace {
 constexpr double SLACK = 1e-6;
 constexpr double SHRINK_STEP = 0.97;
 constexpr double SMALLEST_SHRINK = 0.4;
-constexpr double UNDERLINE_EMS = 0.06;
-constexpr double BORDER_WIDTH = 0.5;
 
 struct Line {
     std::u32string characters;
@@ -51,8 +49,7 @@ std::vector<Line> breakLines(std::u32string_view text, const Font& font, double 
 }
 
 /// How far to move something so that it stands at the start, middle or end of the free room.
-template <class Align>
-double offsetFor(Align align, double freeRoom) {
+double offsetFor(HAlign align, double freeRoom) {
     return freeRoom * static_cast<int>(align) / 2;
 }
 
@@ -109,8 +106,8 @@ Size TextField::textSize() const {
 Rect TextField::textBounds() const {
     const Size size = textSize();
     const Rect box = localBounds();
-    return {offsetFor(hAlign, box.width - size.width), offsetFor(vAlign, box.height - size.height),
-            size.width, size.height};
+    return {offsetFor(hAlign, box.width - size.width), (box.height - size.height) / 2, size.width,
+            size.height};
 }
 
 void TextField::fitToText(double extraWidth, double extraHeight) {
@@ -125,21 +122,7 @@ void TextField::paint(Painter& painter) const {
     for (const Line& line : layout().lines) {
         const double left = area.x + offsetFor(hAlign, area.width - line.width);
         font.draw(painter, line.characters, {left, top}, format.color);
-        if (underline) {
-            const double thickness = font.em() * UNDERLINE_EMS;
-            painter.fill({left, top + font.ascent() + 2 * thickness, line.width, thickness},
-                         format.color);
-        }
         top += font.lineHeight();
-    }
-    if (border) {
-        const Rect box = localBounds();
-        for (const Rect& side :
-             {Rect{0, 0, box.width, BORDER_WIDTH}, Rect{0, 0, BORDER_WIDTH, box.height},
-              Rect{0, box.height - BORDER_WIDTH, box.width, BORDER_WIDTH},
-              Rect{box.width - BORDER_WIDTH, 0, BORDER_WIDTH, box.height}}) {
-            painter.fill(side, format.color);
-        }
     }
 }
 

@@ -18,10 +18,9 @@ struct TextFormat {
 };
 
 enum class HAlign { LEFT, CENTER, RIGHT };
-enum class VAlign { TOP, CENTER, BOTTOM };
 
-/// Lines break at spaces and line feeds. The text shrinks when a word is wider than the box, or
-/// when it takes several lines and they are higher than the box.
+/// Centred vertically. Lines break at spaces and line feeds. The text shrinks when a word is wider
+/// than the box, or when it takes several lines and they are higher than the box.
 class TextField : public DisplayObject {
 public:
     TextField(Size box, std::string text, TextFormat format);
@@ -41,11 +40,8 @@ public:
     std::string text;
     TextFormat format;
     HAlign hAlign = HAlign::CENTER;
-    VAlign vAlign = VAlign::CENTER;
     /// Without it a text that is too wide shrinks on its one line.
     bool wordWrap = true;
-    bool underline = false;
-    bool border = false;
 
 protected:
     [[nodiscard]] Size textSize() const;

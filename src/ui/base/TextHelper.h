@@ -6,7 +6,7 @@
 namespace belote {
 
 struct TextHelper {
-    /// Centred vertically in its box. Its rotation, underline and border are the field's own.
+    /// Centred vertically in its box.
     [[nodiscard]] static std::shared_ptr<TextField>
     getTextAsTextField(std::string text, double width, double height, const char* font, Color color,
                        double fontSize, platform::HAlign textAlign = platform::HAlign::CENTER) {

@@ -94,10 +94,10 @@ void PlayerBalloonDisplay::showBalloon(BalloonMessage message) {
     if (_waiting) {
         endShown();
     }
-    if (_shown) {
+    if (_timer.active()) {
         _waiting = std::move(message);
     } else {
-        show(std::move(message));
+        show(message);
     }
 }
 
@@ -106,20 +106,18 @@ void PlayerBalloonDisplay::dispose() {
     BaseView::dispose();
 }
 
-void PlayerBalloonDisplay::show(BalloonMessage message) {
+void PlayerBalloonDisplay::show(const BalloonMessage& message) {
     draw(message);
     const bool hasPictures = message.suitPicture || !message.cardPictures.empty();
     _timer = platform::Runtime::current().timers.after(hasPictures ? PICTURE_TIME : TEXT_TIME,
                                                        [this] { endShown(); });
-    _shown = std::move(message);
 }
 
 void PlayerBalloonDisplay::endShown() {
     _timer.cancel();
-    _shown.reset();
     removeChildren();
     if (auto next = std::exchange(_waiting, std::nullopt)) {
-        show(std::move(*next));
+        show(*next);
     }
 }
 

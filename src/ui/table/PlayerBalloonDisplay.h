@@ -32,19 +32,17 @@ public:
     /// waits: a further one cuts short the one on show.
     void showBalloon(BalloonMessage message);
 
-    [[nodiscard]] const std::optional<BalloonMessage>& shownMessage() const { return _shown; }
-
     void dispose() override;
 
 private:
-    void show(BalloonMessage message);
+    void show(const BalloonMessage& message);
     void endShown();
     void draw(const BalloonMessage& message);
     [[nodiscard]] Point tailPoint(platform::Size size) const;
 
     Orientation _orientation;
-    std::optional<BalloonMessage> _shown;
     std::optional<BalloonMessage> _waiting;
+    /// Runs while a message is on show.
     platform::Handle _timer;
 };
 

@@ -11,8 +11,11 @@ using Anchors = PerSide<Point>;
 // Design points.
 constexpr double NAME_SIZE = 18;
 constexpr double NAME_MARGIN = 10;
-constexpr double PLATE_RIM = 2;
 constexpr double DECK_GAP = 5;
+/// Keeps the player's label clear of the trump's mark.
+constexpr double BOTTOM_NAME_DROP = 3;
+/// What the player's plate leaves of the screen's width: a margin, and room for the trump's mark.
+constexpr double BESIDE_BOTTOM_PLATE = 32;
 
 } // namespace
 
@@ -25,6 +28,10 @@ PlayerView::PlayerView(Orientation orientation)
         // The names of the side seats are read from the middle of the table.
         _plate->rotation = 180;
         _plate->setPosition({_plateSize.width, _plateSize.height});
+    } else if (orientation == Orientation::BOTTOM) {
+        // The hand stands on this plate, and gets as much width as the screen has.
+        _plateSize.width = currentStageWidth() - points(BESIDE_BOTTOM_PLATE);
+        _plate->setWidth(_plateSize.width);
     }
     _name = add<TextField>(
         platform::Size{_plateSize.width - 2 * points(NAME_MARGIN), _plateSize.height}, "",
@@ -33,8 +40,8 @@ PlayerView::PlayerView(Orientation orientation)
     _name->x = points(NAME_MARGIN);
     if (orientation == Orientation::BOTTOM) {
         _name->text = LocaleManager::getString("game_player_indicator");
-        _name->fitToText(0, points(PLATE_RIM) * 2);
-        _name->y = _plateSize.height - _name->height();
+        _name->setWidth(_name->textBounds().width);
+        _name->y = points(BOTTOM_NAME_DROP);
     }
 }
 

@@ -109,8 +109,8 @@ Point TableView::contractPlace(Orientation orientation) const {
     case Orientation::RIGHT: return {suit.right() - w, suit.y - h};
     case Orientation::BOTTOM: break;
     }
-    // A phone has no room to the left of the player's seat, so there the tag stands on the suit.
-    return suit.x >= w ? Point{suit.x - w, suit.y} : Point{suit.centre().x - w / 2, suit.y - h};
+    // There is no room to the left of the player's seat, so the tag stands on the suit.
+    return {suit.centre().x - w / 2, suit.y - h};
 }
 
 void TableView::showTimer(Point position, double rotation) {

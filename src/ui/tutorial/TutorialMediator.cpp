@@ -30,7 +30,7 @@ enum Focus { NO_FOCUS, RECTANGLE, CIRCLE };
 
 struct Arrow {
     double rotation;
-    /// Where it stands: -1, 0 or 1 each way from the middle of its target.
+    /// Where it stands: from -1 to 1 each way, 0 being the middle of its target.
     Point side;
 };
 
@@ -39,6 +39,8 @@ constexpr Arrow FROM_BELOW_RIGHT{45, {1, 1}};
 constexpr Arrow FROM_BELOW{90, {0, 1}};
 constexpr Arrow FROM_BELOW_LEFT{135, {-1, 1}};
 constexpr Arrow FROM_ABOVE{270, {0, -1}};
+/// A card in the hand shows only its left edge.
+constexpr Arrow ONTO_CARD_INDEX{270, {-0.33, -1}};
 
 } // namespace
 
@@ -80,11 +82,11 @@ const TutorialMediator::Step TutorialMediator::STEPS[] = {
     {"tutorial_popup_skip_trump", TOP_SCREEN, NO_BUTTON, &TutorialMediator::skipRound,
         Target::PASS_BUTTON, RECTANGLE},
     {"tutorial_popup_choose_suit", TOP_SCREEN, NO_BUTTON, &TutorialMediator::selectSuit,
-        Target::SUIT_BUTTONS, RECTANGLE, FROM_BELOW},
+        Target::SUIT_BUTTONS, RECTANGLE, FROM_RIGHT},
     {"tutorial_popup_chosen_trump", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::playRound,
         Target::TRUMP, CIRCLE, FROM_ABOVE},
     {"tutorial_popup_play_card", ABOVE_ARROW, NO_BUTTON, &TutorialMediator::playCard,
-        Target::ALLOWED_CARD, NO_FOCUS, FROM_ABOVE},
+        Target::ALLOWED_CARD, NO_FOCUS, ONTO_CARD_INDEX},
     {"tutorial_popup_end_round", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
         Target::LAST_TRICK, RECTANGLE, FROM_BELOW_LEFT},
     {"tutorial_popup_match_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,

@@ -131,7 +131,6 @@ double TutorialView::popupY(PopupPosition position, double popupHeight) const {
     switch (position) {
     case ABOVE_ARROW: return _tutorialArrow->y - arrowH() - popupHeight;
     case BELOW_ARROW: return _tutorialArrow->y + arrowH();
-    case BOTTOM_SCREEN: return currentStageHeight() - popupHeight - topBarHeight();
     // Under the score bar, which is as high as the top bar.
     case TOP_SCREEN: return topBarHeight() + _tutorialGap;
     case CENTER_SCREEN: break;

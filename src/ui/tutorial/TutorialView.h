@@ -10,7 +10,7 @@ namespace belote {
 class TutorialView : public BaseView {
 public:
     enum PopupButton { NO_BUTTON, NEXT_BUTTON, PLAY_BUTTON };
-    enum PopupPosition { CENTER_SCREEN, ABOVE_ARROW, BELOW_ARROW, BOTTOM_SCREEN, TOP_SCREEN };
+    enum PopupPosition { CENTER_SCREEN, ABOVE_ARROW, BELOW_ARROW, TOP_SCREEN };
 
     /// Called once, before all else.
     void createTutorial();
