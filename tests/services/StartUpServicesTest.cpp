@@ -1,7 +1,12 @@
+#include "model/Const.h"
+#include "platform/display/Display.h"
 #include "platform/extensions/Extensions.h"
+#include "services/InstallationAudit.h"
 #include "services/PushController.h"
 #include "services/WebService.h"
+#include "services/crosspromotion/Crosspromotion.h"
 #include "support/AppTest.h"
+#include "support/RuntimeTest.h"
 
 #include <algorithm>
 
@@ -9,6 +14,7 @@ namespace belote {
 namespace {
 
 using namespace platform;
+using namespace std::chrono_literals;
 
 using StartUpServicesTest = AppTest;
 
@@ -43,6 +49,50 @@ TEST_F(StartUpServicesTest, PushRegistersOnceAndNeverLogsItsToken) {
     EXPECT_FALSE(logged.contains("secret"));
     EXPECT_TRUE(logged.contains("\n TOKEN: no "));
     EXPECT_TRUE(logged.contains(R"( TOKEN: {"alert":"hello",)"));
+}
+
+/// Fails every request at once, as a host that is down does, so that what retries shows it.
+class DeadHttp : public HttpClient {
+public:
+    Handle send(HttpRequest request, std::function<void(HttpResponse)> done) override {
+        urls.push_back(request.url);
+        return Runtime::current().timers.after(Duration::zero(), [done = std::move(done)] {
+            done({.error = HttpError{.number = 7, .text = "down"}});
+        });
+    }
+
+    std::vector<std::string> urls;
+};
+
+class WebHostTest : public RuntimeTest {
+protected:
+    /// The addresses that the report and the campaign ask for in the first minute of a run.
+    std::vector<std::string> askedInAMinute() {
+        restartRuntime();
+        const auto http = std::make_shared<DeadHttp>();
+        runtime->devices.http = http;
+        Display::current().start();
+        InstallationAudit::instance().registerAppStartup(Const::APPLICATION);
+        const Crosspromotion promotion(Const::APPLICATION, "fr");
+        Display::current().advance(1min);
+        return http->urls;
+    }
+};
+
+TEST_F(WebHostTest, WithoutOneNothingIsSentAndNothingAskedAgain) {
+    EXPECT_EQ(askedInAMinute(), std::vector<std::string>());
+
+    options.settings["BELOTE_WEB_HOST"] = "https://example.org:8443";
+    const auto asked = askedInAMinute();
+    const auto count = [&asked](const std::string& path) {
+        return std::ranges::count(asked, "https://example.org:8443" + path);
+    };
+    EXPECT_EQ(count("/site/mobile/audit/installation/v3"), 1);
+    // At once, then every ten seconds.
+    EXPECT_EQ(count("/site/crosspromotion/getCampaign"
+                    "?applicationName=VODUVO_ZIDI_RIDURIZ&locale=fr&version=1.0"),
+              7);
+    EXPECT_EQ(asked.size(), 8U);
 }
 
 } // namespace
