@@ -59,29 +59,48 @@ TEST(Codec, SharedMessagesHaveTheirBytes) {
     expectBothWays<Card>("suit: 0", "08 00");
     expectBothWays<Card>("suit: 9", "08 09");
     expectBothWays<Card>("rank: -1", "10 FF FF FF FF FF FF FF FF FF 01");
+    expectBothWays<TableCard>("position: 2 card {suit: 3 rank: 7}", "08 02 12 04 08 03 10 07");
     expectBothWays<TableCard>("position: 2 card {suit: 3 rank: 7} highlight: false",
                               "08 02 12 04 08 03 10 07 18 00");
     expectBothWays<MatchConfiguration>("trumpPlayers: [1, 3]", "10 01 10 03");
 }
 
 TEST(Codec, RequestsHaveTheirBytes) {
+    expectBothWays<AskToJoinLobbyRequest>("", "");
+    expectBothWays<PassTurnRequest>("", "");
+    expectBothWays<ChooseTrumpRequest>("", "");
     expectBothWays<AskToJoinGameRequest>("beloteVariant: 2", "08 02");
     expectBothWays<ChooseTrumpRequest>("cardSuit: 0", "08 00");
     expectBothWays<ChooseAnnounceRequest>("showAnnounce: true announce: 2", "08 01 10 02");
     expectBothWays<PlayCardRequest>("playedCard {suit: 3 rank: 7}", "0A 04 08 03 10 07");
+    expectBothWays<ChooseContractRequest>("contractValue: 80 trumpSuit: 3", "10 50 18 03");
     expectBothWays<ChooseContractRequest>("contractValue: 160 trumpSuit: 0", "10 A0 01 18 00");
     expectBothWays<ChooseContractRequest>("contractValue: 90 allCardsNonTrump: true",
                                           "10 5A 28 01");
     expectBothWays<ChooseContractRequest>("contractValue: 470 allCardsAsTrump: true",
                                           "10 D6 03 20 01");
+    expectBothWays<ChooseContractRequest>("contre: true", "30 01");
     expectBothWays<ChooseContractRequest>("contre: false surcontre: true", "30 00 38 01");
 }
 
 TEST(Codec, ResponsesHaveTheirBytes) {
+    expectBothWays<EndBeloteMatchResponse>("", "");
+    expectBothWays<PongResponse>("", "");
+    expectBothWays<LobbyJoinedResponse>("lobbyName: ''", "0A 00");
+    expectBothWays<GameJoinedResponse>("roomName: '' playerJoinedId: 'p' gameState {}",
+                                       "0A 00 12 01 70 1A 00");
+    expectBothWays<EndMatchResponse>("canceledMatch: true", "08 01");
+    expectBothWays<PassTurnResponse>("passedPos: 0", "08 00");
+    expectBothWays<PlayCardResponse>("playedCard {suit: 0 rank: 6} playedPos: 2",
+                                     "0A 04 08 00 10 06 10 02");
     expectBothWays<PlayCardResponse>("playedCard {suit: 0 rank: 6} playedPos: 2 announce: 0",
                                      "0A 04 08 00 10 06 10 02 18 00");
     expectBothWays<ChooseContractResponse>(
         "contractPos: 1 contractValue: 100 trumpSuit: 1 contre: true", "08 01 10 64 18 01 30 01");
+    expectBothWays<ChooseContractResponse>(
+        "contractPos: 3 contractValue: 250 allCardsAsTrump: true", "08 03 10 FA 01 20 01");
+    expectBothWays<ChooseAnnounceResponse>("announce: 8 announcePos: 0", "08 08 10 00");
+    expectBothWays<NotifyPlayerActionResponse>("currentRound: 3 actionPos: 1", "08 03 10 01");
     expectBothWays<NotifyPlayerActionResponse>("currentRound: 4 actionPos: 0 allowedCards {suit: 1 "
                                                "rank: 7} allowedCards {suit: 2 rank: 0}",
                                                "08 04 10 00 1A 04 08 01 10 07 1A 04 08 02 10 00");
@@ -111,6 +130,10 @@ TEST(Codec, AbsentRequiredTextsAndMessagesFailOnlyTheEncoding) {
 
 TEST(Codec, ASingularFieldMetTwiceFailsByName) {
     EXPECT_EQ(failureOf<Card>("08 01 08 02"), "Bad data format: Card.suit cannot be set twice.");
+    EXPECT_EQ(failureOf<ChooseTrumpRequest>("08 01 08 02"),
+              "Bad data format: ChooseTrumpRequest.cardSuit cannot be set twice.");
+    EXPECT_EQ(failureOf<ChooseContractResponse>("08 01 10 50 08 02"),
+              "Bad data format: ChooseContractResponse.contractPos cannot be set twice.");
     EXPECT_EQ(failureOf<GameState>("32 06 12 04 10 01 10 01"),
               "Bad data format: Card.rank cannot be set twice.");
     EXPECT_EQ(failureOf<BeloteCommandDescriptor>("8A 01 00 8A 01 00"),
