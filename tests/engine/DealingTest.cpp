@@ -27,6 +27,13 @@ TEST(Dealing, ServesPacketsAndTheTakerPicksUpTheTurnedCard) {
     EXPECT_EQ(match.actionPos, Seat(0));
     EXPECT_THAT([&] { playerChoosedTrump(match); }, failsWith("Trunfo já foi escolhido."));
     EXPECT_EQ(handOf(dealtMatch(BeloteVariant::COINCHE), 0), cards("7h 8h 9h Jc Qc Jd Qd Kd"));
+
+    // The turned card's suit may still be named in the second round.
+    Match second = dealtMatch(BeloteVariant::CLASSIC);
+    moveToNextRound(second);
+    playerChoosedTrump(second, CardSuit::DIAMONDS);
+    EXPECT_EQ(second.matchConfiguration.trumpSuit(), CardSuit::DIAMONDS);
+    EXPECT_EQ(handOf(second, 0), cards("Jd Qd Kd 7h 8h 9h Jc Qc"));
 }
 
 TEST(Dealing, TheShuffleGivesEveryCardEveryPlaceEquallyOften) {
