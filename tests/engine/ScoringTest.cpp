@@ -59,6 +59,84 @@ TEST(Scoring, Coinche) {
     expectResults(match, {{"surcoinched", {{70, 92}}, {}, {}, teams(0, 602)}});
 }
 
+Match coinchedBySeat1() {
+    Match match = dealtMatch(BeloteVariant::COINCHE);
+    match.actionPos = Seat(2);
+    MatchHelper::updateContract({.contractValue = 110, .trumpSuit = CardSuit::SPADES}, match);
+    match.actionPos = Seat(1);
+    MatchHelper::updateContract({.coinche = true}, match);
+    return match;
+}
+
+/// A deal as its records hold it when it ends: what each seat won in its tricks, with the 10 of
+/// the last trick, the belotes played and the melds declared.
+struct Records {
+    const char* name;
+    Scores cardPoints;
+    Seat lastTrick;
+    std::vector<Seat> belotes;
+    std::vector<std::tuple<Seat, AnnounceMeld, const char*>> melds;
+    Scores result;
+    int drawBonus = 0;
+};
+
+void expectFiled(Match (*makeMatch)(), const std::vector<Records>& deals) {
+    for (const Records& deal : deals) {
+        Match match = makeMatch();
+        MatchScore& score = match.matchScore;
+        for (const Seat seat : ALL_SEATS) {
+            const bool last = seat == deal.lastTrick;
+            const RoundType trick = last ? RoundType::ROUND_8 : TRICK_ROUNDS.at(seat.number());
+            score.roundScores[trick][seat] =
+                deal.cardPoints[seat] - (last ? MatchScore::BONUS_FINAL_ROUND : 0);
+            score.roundWinners[trick] = seat;
+        }
+        score.beloteMelds = deal.belotes;
+        for (const auto& [seat, meld, shown] : deal.melds) {
+            addAnnounceMeld(meld, cards(shown), seat, match);
+        }
+        MatchHelper::updateMatchScoreAndHistory(match);
+
+        const MatchScore& filed = match.matchHistory.scoreHistory.at(0);
+        EXPECT_EQ(filed.accumulatedScoreByPosition.values, deal.result.values) << deal.name;
+        EXPECT_EQ(match.matchHistory.accumulatedScoreByPosition, deal.result) << deal.name;
+        EXPECT_EQ(filed.drawBonusForNextMatch, deal.drawBonus) << deal.name;
+    }
+}
+
+TEST(Scoring, DealsFiledFromTheirTricksBelotesAndMelds) {
+    using enum AnnounceMeld::Kind;
+    expectFiled(takenBySeat1, {{"four cards beat three",
+                                {{30, 70, 10, 52}},
+                                Seat(3),
+                                {Seat(3)},
+                                {{Seat(0), SEQUENCE_OF_THREE_ACE, "Qs Ks As"},
+                                 {Seat(1), SEQUENCE_OF_FOUR_KING, "Tc Jc Qc Kc"}},
+                                teams(40, 192)},
+                               {"failed, with the better meld among the defenders",
+                                {{102, 0, 0, 60}},
+                                Seat(3),
+                                {Seat(3)},
+                                {{Seat(0), SEQUENCE_OF_FOUR_KING, "Ts Js Qs Ks"},
+                                 {Seat(1), SEQUENCE_OF_THREE_KING, "Jc Qc Kc"}},
+                                teams(212, 20)},
+                               {"drawn", {{81, 0, 0, 81}}, Seat(3), {}, {}, teams(81, 0), 81}});
+    expectFiled(coinchedBySeat1, {{"made and coinched",
+                                   {{0, 64, 98, 0}},
+                                   Seat(2),
+                                   {Seat(2)},
+                                   {{Seat(0), SEQUENCE_OF_THREE_JACK, "9h Th Jh"}},
+                                   teams(358, 64)},
+                                  {"failed", {{70, 92, 0, 0}}, Seat(0), {}, {}, teams(0, 382)},
+                                  {"failed, and drawn all the same",
+                                   {{61, 101, 0, 0}},
+                                   Seat(0),
+                                   {Seat(0)},
+                                   {{Seat(2), SEQUENCE_OF_THREE_JACK, "9h Th Jh"}},
+                                   teams(20, 382),
+                                   101}});
+}
+
 /// Files a deal in which seat 0 takes the last trick, and seat 1 the points that seat 0 does not.
 void fileDeal(Match& match, int team0Points) {
     match.matchScore = {};
