@@ -56,6 +56,55 @@ TEST(SavedGame, ARestoredAuctionKeepsTheContractButNotWhoHasBid) {
     EXPECT_EQ(restored.matchConfiguration.getLastContractValueFromPlayer(Seat(1)), std::nullopt);
 }
 
+/// A Coinche game at the player's turn in the second trick, with cards already on it, after a seat
+/// of team 0 bid 80 in all trump and seat 1 coinched, and perhaps team 0 surcoinched.
+Playout coinchedAllTrumpGame(bool surcoinche) {
+    for (int seed = 0;; ++seed) {
+        Playout game(BeloteVariant::COINCHE, seed);
+        const MatchConfiguration& config = game.match.matchConfiguration;
+        while (isForChoosingContract(game.match.currentRound)) {
+            const Seat seat = game.match.actionPos;
+            if (!config.contractValue && seat.isInTeamOf(TEAM_0)) {
+                game.call({.contractValue = 80, .allCardsTrump = true});
+            } else if (config.contractValue && !config.coinchePlayerPos && seat == Seat(1)) {
+                game.call({.coinche = true});
+            } else if (surcoinche && config.coinchePlayerPos && seat.isInTeamOf(TEAM_0)) {
+                game.call({.surcoinche = true});
+            } else {
+                game.pass();
+            }
+        }
+        for (const Match& match = game.match; match.currentRound <= RoundType::ROUND_2;
+             game.step()) {
+            if (match.currentRound == RoundType::ROUND_2 && match.actionPos == PLAYER_SEAT &&
+                match.refPos != PLAYER_SEAT) {
+                return game;
+            }
+        }
+    }
+}
+
+TEST(SavedGame, ACoinchedAllTrumpDealComesBackWithItsContractAndTricks) {
+    for (const bool surcoinche : {false, true}) {
+        const Match saved = coinchedAllTrumpGame(surcoinche).match;
+        Match restored;
+        SavedGame::restore(SavedGame::write(saved), restored);
+
+        const MatchConfiguration& config = restored.matchConfiguration;
+        EXPECT_EQ(config.trumpSuit(), std::nullopt);
+        EXPECT_TRUE(config.allCardsTrump());
+        EXPECT_FALSE(config.noCardsTrump());
+        EXPECT_EQ(config.contractValue, 80);
+        EXPECT_EQ(config.coinchePlayerPos, Seat(1));
+        EXPECT_EQ(config.surcoinchePlayerPos().has_value(), surcoinche);
+        EXPECT_EQ(config.surcoinchePlayerPos(), saved.matchConfiguration.surcoinchePlayerPos());
+        EXPECT_EQ(restored.matchScore.roundCards.size(), 1U);
+        EXPECT_EQ(restored.matchScore, saved.matchScore);
+        EXPECT_FALSE(restored.tableCards[RoundType::ROUND_2].empty());
+        EXPECT_EQ(restored.tableCards, saved.tableCards);
+    }
+}
+
 TEST(SavedGame, ADamagedTextIsRefusedWithItsReasonAndChangesNothing) {
     const Json sound = savedJson(gameAt(BeloteVariant::COINCHE, RoundType::ROUND_3, 1).match);
     const Match before = dealtMatch(BeloteVariant::CLASSIC);
