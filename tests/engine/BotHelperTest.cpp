@@ -25,8 +25,10 @@ TEST(BotHelper, TakingTrumpInEitherRound) {
         match.deck[Match::TURNED_CARD_INDEX] = card(turned);
         setHand(match, 0, hand);
         EXPECT_EQ(BotHelper::shouldChooseTrumpCard(match), takesCard) << turned << ' ' << hand;
+        EXPECT_EQ(BotHelper::shouldChooseTrumpSuit(match), std::nullopt) << "in the first round";
         MatchHelper::moveToNextRound(match);
         EXPECT_EQ(BotHelper::shouldChooseTrumpSuit(match), namesSuit) << turned << ' ' << hand;
+        EXPECT_FALSE(BotHelper::shouldChooseTrumpCard(match)) << "in the second round";
     }
 }
 
