@@ -1,6 +1,7 @@
 #include "engine/Tables.h"
 #include "platform/core/LogCapture.h"
 
+#include <cmath>
 #include <set>
 
 namespace gameState {
@@ -50,6 +51,21 @@ TEST(Dealing, TheShuffleGivesEveryCardEveryPlaceEquallyOften) {
     for (const auto& places : counts) {
         EXPECT_THAT(places, testing::Each(testing::AllOf(testing::Gt(EXPECTED - 155),
                                                          testing::Lt(EXPECTED + 155))));
+    }
+}
+
+TEST(Dealing, TheCutFallsAtTheMiddleTwiceAsOftenAsAtAnyOtherPlace) {
+    constexpr int EXPECTED = 1000;
+    constexpr std::size_t MIDDLE = DECK_SIZE / 2;
+    platform::RandomSource random(1);
+    std::array<int, DECK_SIZE> cuts{};
+    for (int round = 0; round < EXPECTED * 16; ++round) {
+        ++cuts[CardDeckHelper::cutDeck(CardDeckHelper::createDeck(), random).front().index()];
+    }
+    for (std::size_t cut = 0; cut < DECK_SIZE; ++cut) {
+        const bool near = cut + 7 >= MIDDLE && cut <= MIDDLE + 7;
+        const int expected = cut == MIDDLE ? 2 * EXPECTED : near ? EXPECTED : 0;
+        EXPECT_NEAR(cuts[cut], expected, 5 * std::sqrt(expected)) << "cut at " << cut;
     }
 }
 
