@@ -1,9 +1,11 @@
 #include "media/SoundHelper.h"
 
 #include "model/UserPreferences.h"
-#include "platform/core/Log.h"
 #include "platform/display/Display.h"
+#include "platform/runtime/Pictures.h"
 #include "platform/runtime/Runtime.h"
+
+#include <fmt/core.h>
 
 namespace belote {
 namespace {
@@ -41,11 +43,11 @@ SoundHelper::SoundHelper() {
     const auto folder = Runtime::current().options.applicationDir / "sounds";
     for (const auto& [soundId, asset] : ASSETS) {
         const auto file = folder / fmt::format("{}.wav", asset);
-        if (soundDevice()->load(file)) {
-            _loaded.emplace(soundId, file);
-        } else {
-            platform::log::error("The sound {} cannot be loaded", file.string());
+        // Like any other installed file, a sound that is missing or damaged ends the run.
+        if (!soundDevice()->load(file)) {
+            throw platform::AssetError(file);
         }
+        _loaded.emplace(soundId, file);
     }
 }
 

@@ -26,7 +26,8 @@ public:
         SOUND_POPUP_OPEN,
     };
 
-    /// Loads every sound, unless the program has no sound device.
+    /// Loads every sound, unless the program has no sound device. Throws `AssetError` when one
+    /// cannot be loaded.
     SoundHelper();
 
     void playSound(SoundId soundId) const;

@@ -2,6 +2,7 @@
 
 #include "model/UserPreferences.h"
 #include "platform/display/Display.h"
+#include "platform/runtime/Pictures.h"
 #include "support/RuntimeTest.h"
 
 #include <gmock/gmock.h>
@@ -64,12 +65,11 @@ TEST_F(SoundHelperTest, EachRandomSoundIsOneOfItsThree) {
         ElementsAre("SoundMoveFlipCardOne", "SoundMoveFlipCardThree", "SoundMoveFlipCardTwo"));
 }
 
-TEST_F(SoundHelperTest, AMissingFileIsLoggedByNameAndNeverPlayed) {
+TEST_F(SoundHelperTest, AMissingFileIsNamedByTheErrorThatEndsTheRun) {
     speaker->missing = "SoundVictory.wav";
-    SoundHelper().playSound(SoundHelper::SOUND_END_VICTORY);
-    EXPECT_THAT(speaker->playing, IsEmpty());
-    EXPECT_THAT(std::exchange(logged.errors, {}),
-                ElementsAre(testing::HasSubstr("sounds/SoundVictory.wav")));
+    EXPECT_THAT([] { const SoundHelper sound; },
+                testing::ThrowsMessage<platform::AssetError>(
+                    testing::HasSubstr("sounds/SoundVictory.wav")));
 }
 
 } // namespace
