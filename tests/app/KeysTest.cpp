@@ -1,5 +1,6 @@
 // The back and menu keys in every situation, and a deal that is cancelled under the player's own
 // menus and popups.
+#include "client/CommandQueueManager.h"
 #include "harness/TablePlayer.h"
 #include "model/NavigationEvents.h"
 #include "model/TableModels.h"
@@ -117,6 +118,24 @@ TEST_F(KeysTest, BothAreBlockedWhileTheResultOfADealShows) {
     app().advanceUntil([this] { return !shown<EndMatchPopupView>(); });
     press(Key::MENU);
     EXPECT_EQ(app().history(), inOptions);
+}
+
+// The end-of-deal popup and the card deck lie under the table, and hear of its going even while the
+// display is stopped: the keys are free again, and so is the queue.
+TEST_F(KeysTest, TheTableTakenAwayOutOfFocusLeavesNothingHeld) {
+    const auto& queue = app().bean<CommandQueueManager>();
+    for (const bool atTheEndOfADeal : {true, false}) {
+        sitDown();
+        ASSERT_TRUE(TablePlayer(app()).playUntil(
+            [&] { return atTheEndOfADeal ? shown<EndMatchPopupView>() : queue.endRoundAnim; }));
+        app().loseFocus();
+        app().bus().dispatch(ScreenNavigationEvent::NAVIGATE_TO_END_GAME_SCREENS);
+        app().regainFocus();
+
+        EXPECT_FALSE(queue.endRoundAnim);
+        press(Key::BACK);
+        EXPECT_EQ(app().history(), inLobby);
+    }
 }
 
 TEST_F(KeysTest, InTheTutorial) {
