@@ -80,6 +80,22 @@ TEST_F(NavigationTest, TheBackKeyClosesWhatIsSeenOnTop) {
     EXPECT_EQ(app().history(), (Names{"home", "lobby", "game", "popup"}));
 }
 
+// The end of a game takes the popups away and leaves their entries, which going back then passes.
+TEST_F(NavigationTest, TheEndOfAGameClosesThePopupsAndGoingBackPassesTheirEntries) {
+    raise(Event::NAVIGATE_TO_GAME_SCREENS);
+    open(PopupType::WAITING_PLAYERS);
+    raise(Event::NAVIGATE_TO_END_GAME_SCREENS);
+    EXPECT_EQ(app().find<WaitingPlayersPopupView>(), nullptr);
+    EXPECT_EQ(app().history(), (Names{"home", "lobby", "game", "popup", "endGame"}));
+
+    raise(Event::RAW_NAVIGATION_HISTORY_BACK);
+    raise(Event::NAVIGATION_HISTORY_BACK);
+    EXPECT_EQ(app().history(), (Names{"home", "lobby"}));
+    EXPECT_TRUE(onTop<LobbyView>());
+    open(PopupType::WAITING_PLAYERS);
+    EXPECT_TRUE(onTop<WaitingPlayersPopupView>());
+}
+
 TEST_F(NavigationTest, BlockedKeysDoNothing) {
     raise(Event::NAVIGATE_TO_LOBBY_SCREENS);
     raise(Event::BLOCK_NATIVE_BUTTON);
