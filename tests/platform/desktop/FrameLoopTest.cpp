@@ -110,6 +110,22 @@ TEST_F(FrameLoopTest, PaintsNothingAtRestAndNoFasterThanTheDisplayInMotion) {
     EXPECT_THAT(inMotion, testing::AllOf(testing::Gt(1), testing::Le(32)));
 }
 
+// A lost context takes every texture with it: the pictures are read again and the screen redrawn,
+// although nothing on it has changed.
+TEST_F(FrameLoopTest, DrawsAgainFromReloadedPagesAfterALostContext) {
+    int loads = 0;
+    const auto page = std::make_shared<TexturePage>(4, 4, [&loads] {
+        ++loads;
+        return Bitmap(4, 4);
+    });
+    display.stage().add<Image>(
+        std::make_shared<Texture>(Texture{{4, 4}, {{1, page, {0, 0, 4, 4}}}}));
+    const Handle reset =
+        runtime->timers.after(100ms, [] { push({.type = SDL_RENDER_DEVICE_RESET}); });
+    runFor(200ms);
+    EXPECT_EQ(loads, 2);
+}
+
 TEST_F(FrameLoopTest, AStallCostsTheFrameClockTimeButNotTheTimers) {
     const Handle motion = display.clock.everyFrame([] {});
     probe->onPaint = [] { std::this_thread::sleep_for(500ms); };
