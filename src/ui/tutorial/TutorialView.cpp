@@ -57,6 +57,7 @@ void TutorialView::createFocusShape(const Rect& rect, bool isCircle) {
     const Rect area{0, 0, currentStageWidth(), currentStageHeight()};
     const Rect hole = isCircle ? Rect::around(rect.centre(), {rect.width, rect.width}) : rect;
     const auto dim = _step->add<Sprite>();
+    dim->name = "tutorialFocus";
     dim->alpha = DIM_ALPHA;
     for (const Rect& part : surroundings(area, hole)) {
         if (!part.isEmpty()) {

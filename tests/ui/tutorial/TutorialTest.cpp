@@ -8,6 +8,9 @@
 #include "support/AppTest.h"
 #include "ui/cards/CardDeckView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace belote {
 namespace {
 
@@ -18,6 +21,50 @@ constexpr int STEPS = TutorialPlayer::STEPS;
 constexpr int TURNED_CARD_STEP = 4;
 constexpr int SUIT_STEP = 6;
 constexpr int CARD_STEP = 8;
+/// In pixels: how near its target an arrow stands.
+constexpr double ARROW_REACH = 4;
+
+/// The part of the screen that a step's focus leaves undimmed; none when it has no focus.
+class FocusHole {
+public:
+    explicit FocusHole(const AppHarness& app) {
+        const auto* focus = dynamic_cast<const Sprite*>(app.find("tutorialFocus"));
+        if (focus == nullptr) {
+            return;
+        }
+        _shown = true;
+        // The quads dim; the picture of a round hole is counted as hole, corners and all.
+        for (const auto& part : focus->children()) {
+            if (dynamic_cast<const Quad*>(part.get()) != nullptr) {
+                _dimmed.push_back(app.screenBounds(*part));
+            }
+        }
+    }
+
+    [[nodiscard]] bool operator!() const { return !_shown; }
+
+    /// Whether some pixel of the rectangle lies in the hole.
+    [[nodiscard]] bool reaches(const Rect& rect) const {
+        if (!_shown) {
+            return false;
+        }
+        // Every other pixel: no hole is thinner.
+        for (double y = std::floor(rect.y) + 0.5; y < rect.bottom(); y += 2) {
+            for (double x = std::floor(rect.x) + 0.5; x < rect.right(); x += 2) {
+                if (std::ranges::none_of(_dimmed, [&](const Rect& dim) {
+                        return dim.contains(Point{x, y});
+                    })) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+private:
+    bool _shown = false;
+    std::vector<Rect> _dimmed;
+};
 
 class TutorialTest : public AppTest {
 protected:
@@ -216,18 +263,28 @@ TEST_F(TutorialTest, LosingFocusAfterEveryTapChangesNothing) {
     EXPECT_EQ(app().history(), Names{"home"});
 }
 
-TEST_F(TutorialTest, EveryTextIsOnTheScreenAndClearOfTheTapArea) {
-    for (const char* screen : {"480x800", "1080x1920", "1536x2048"}) {
+// The arrow stands by its target and the text by the arrow, and none may hide another.
+TEST_F(TutorialTest, EveryTextIsOnTheScreenAndClearOfWhatTheStepShows) {
+    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
         launch({.device = deviceWithScreen(screen)});
         enterFromSettings();
         const Rect whole = platform::Display::current().nativeLayer().area().inflated(1);
         for (int step = 1; step <= STEPS; ++step) {
+            SCOPED_TRACE(testing::Message() << screen << ", step " << step);
             player().waitForStep();
             const Rect text = app().screenBounds(app().get("tutorial_popup_bkg"));
-            EXPECT_TRUE(whole.contains(text)) << screen << ", step " << step;
+            const FocusHole hole(app());
+            EXPECT_TRUE(whole.contains(text));
+            EXPECT_FALSE(hole.reaches(text));
             if (const auto* area = app().find("tutorialTapArea")) {
-                EXPECT_FALSE(text.intersects(app().screenBounds(*area)))
-                    << screen << ", step " << step;
+                const Rect tapArea = app().screenBounds(*area);
+                EXPECT_FALSE(text.intersects(tapArea));
+                EXPECT_TRUE(!hole || hole.reaches(tapArea.inflated(-1)));
+            }
+            if (const auto* arrow = app().find("tutorial_arrow")) {
+                const Rect box = app().screenBounds(*arrow);
+                EXPECT_FALSE(text.intersects(box.inflated(-1)));
+                EXPECT_TRUE(!hole || hole.reaches(box.inflated(ARROW_REACH)));
             }
             player().endSteps();
         }
