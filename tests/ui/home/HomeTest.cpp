@@ -68,6 +68,18 @@ TEST_F(HomeTest, TheButtonAndTheMenuKeyOpenOneSettingsMenu) {
     EXPECT_EQ(app().history(), (Names{"home", "menu"}));
 }
 
+TEST_F(HomeTest, TheSettingsOpenOverTheConfirmationAndLeaveItLiveWhenTheyClose) {
+    app().pressKey(Key::BACK);
+    app().pressKey(Key::MENU);
+    EXPECT_EQ(app().history(), (Names{"home", "menu"}));
+
+    app().pressKey(Key::BACK);
+    EXPECT_TRUE(asksToExit());
+    app().tap("announcement_popup_btnNo");
+    EXPECT_FALSE(asksToExit());
+    EXPECT_FALSE(app().hasQuit());
+}
+
 TEST_F(HomeTest, ThePublishersNameCannotChangeTheStoreAddress) {
     launch({.settings = {{"BELOTE_PUBLISHER", "Cartes & Cie"}}}).tap("btnMoreGames_fr");
     EXPECT_THAT(app().links, ElementsAre("market://search?q=pub:Cartes%20%26%20Cie"));
