@@ -14,6 +14,28 @@ struct FirstExhibition {
     platform::Handle focusReturn;
 };
 
+constexpr FullscreenAdCalls INTERSTITIAL_CALLS{
+    .destroy = "destroyInterstitial",
+    .setAdUnits = "setAdUnitsForInterstitial",
+    .registerEventAndTryToShow = "registerEventAndTryToShow",
+    .setExhibitionInterval = "setExhibitionInterval",
+    .setExhibitionEventCount = "setExhibitionEventCount",
+    .show = "showInterstitial",
+    .pause = "pauseInterstitial",
+    .resume = "resumeInterstitial",
+};
+
+constexpr FullscreenAdCalls FULLSCREEN_AD_CALLS{
+    .destroy = "destroyFullscreenAd",
+    .setAdUnits = "setAdUnitsForFullscreenAd",
+    .registerEventAndTryToShow = "registerEventAndTryToShowFullscreenAd",
+    .setExhibitionInterval = "setExhibitionIntervalForFullscreenAd",
+    .setExhibitionEventCount = "setExhibitionEventCountForFullscreenAd",
+    .show = "showFullscreenAd",
+    .pause = "pauseFullscreenAd",
+    .resume = "resumeFullscreenAd",
+};
+
 } // namespace
 
 void VantroBanner::destroy() {
@@ -37,25 +59,44 @@ void VantroBanner::setEnabled(bool enabled) {
     send("setBannerEnabled", enabled);
 }
 
+void AbstractFullscreenAd::destroy() {
+    send(_calls.destroy);
+}
+
+void AbstractFullscreenAd::setAdUnits(const AdUnits& adUnits) {
+    send(_calls.setAdUnits, adUnits);
+}
+
+void AbstractFullscreenAd::registerEventAndTryToShow() {
+    send(_calls.registerEventAndTryToShow);
+}
+
+void AbstractFullscreenAd::setExhibitionInterval(int interval) {
+    send(_calls.setExhibitionInterval, interval);
+}
+
+void AbstractFullscreenAd::setExhibitionEventCount(int eventCount) {
+    send(_calls.setExhibitionEventCount, eventCount);
+}
+
+void AbstractFullscreenAd::show() {
+    send(_calls.show);
+}
+
+void AbstractFullscreenAd::pause() {
+    send(_calls.pause);
+}
+
+void AbstractFullscreenAd::resume() {
+    send(_calls.resume);
+}
+
+VantroInterstitial::VantroInterstitial(platform::AdExtension& extension, int identifier)
+    : AbstractFullscreenAd(extension, identifier, INTERSTITIAL_CALLS) {}
+
 void VantroInterstitial::destroy() {
     platform::log::trace("VantroInterstitial class - Destroy vantro interstitial");
-    send("destroyInterstitial");
-}
-
-void VantroInterstitial::setAdUnits(const AdUnits& adUnits) {
-    send("setAdUnitsForInterstitial", adUnits);
-}
-
-void VantroInterstitial::registerEventAndTryToShow() {
-    send("registerEventAndTryToShow");
-}
-
-void VantroInterstitial::setExhibitionInterval(int interval) {
-    send("setExhibitionInterval", interval);
-}
-
-void VantroInterstitial::setExhibitionEventCount(int eventCount) {
-    send("setExhibitionEventCount", eventCount);
+    AbstractFullscreenAd::destroy();
 }
 
 void VantroInterstitial::show() {
@@ -64,47 +105,10 @@ void VantroInterstitial::show() {
         first.focusReturn = Runtime::current().timers.after(
             platform::Duration::zero(), [] { Runtime::current().activated.emit(); });
     }
-    send("showInterstitial");
+    AbstractFullscreenAd::show();
 }
 
-void VantroInterstitial::pause() {
-    send("pauseInterstitial");
-}
-
-void VantroInterstitial::resume() {
-    send("resumeInterstitial");
-}
-
-void VantroFullscreenAd::destroy() {
-    send("destroyFullscreenAd");
-}
-
-void VantroFullscreenAd::setAdUnits(const AdUnits& adUnits) {
-    send("setAdUnitsForFullscreenAd", adUnits);
-}
-
-void VantroFullscreenAd::registerEventAndTryToShow() {
-    send("registerEventAndTryToShowFullscreenAd");
-}
-
-void VantroFullscreenAd::setExhibitionInterval(int interval) {
-    send("setExhibitionIntervalForFullscreenAd", interval);
-}
-
-void VantroFullscreenAd::setExhibitionEventCount(int eventCount) {
-    send("setExhibitionEventCountForFullscreenAd", eventCount);
-}
-
-void VantroFullscreenAd::show() {
-    send("showFullscreenAd");
-}
-
-void VantroFullscreenAd::pause() {
-    send("pauseFullscreenAd");
-}
-
-void VantroFullscreenAd::resume() {
-    send("resumeFullscreenAd");
-}
+VantroFullscreenAd::VantroFullscreenAd(platform::AdExtension& extension, int identifier)
+    : AbstractFullscreenAd(extension, identifier, FULLSCREEN_AD_CALLS) {}
 
 } // namespace belote

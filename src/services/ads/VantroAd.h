@@ -62,25 +62,24 @@ public:
     virtual void resume() = 0;
 };
 
-class VantroInterstitial : public AbstractVantroAd, public IFullscreenAd {
-public:
-    using AbstractVantroAd::AbstractVantroAd;
-
-    void destroy() override;
-    void setAdUnits(const AdUnits& adUnits) override;
-    void registerEventAndTryToShow() override;
-    void setExhibitionInterval(int interval) override;
-    void setExhibitionEventCount(int eventCount) override;
-
-    /// The first show of a run also takes the application's focus away for one turn.
-    void show() override;
-    void pause() override;
-    void resume() override;
+/// The extension's names for the operations of one kind of full-screen ad.
+struct FullscreenAdCalls {
+    std::string_view destroy;
+    std::string_view setAdUnits;
+    std::string_view registerEventAndTryToShow;
+    std::string_view setExhibitionInterval;
+    std::string_view setExhibitionEventCount;
+    std::string_view show;
+    std::string_view pause;
+    std::string_view resume;
 };
 
-class VantroFullscreenAd : public AbstractVantroAd, public IFullscreenAd {
+/// Both kinds of full-screen ad forward the same operations, each under its own names.
+class AbstractFullscreenAd : public AbstractVantroAd, public IFullscreenAd {
 public:
-    using AbstractVantroAd::AbstractVantroAd;
+    AbstractFullscreenAd(platform::AdExtension& extension, int identifier,
+                         const FullscreenAdCalls& calls)
+        : AbstractVantroAd(extension, identifier), _calls(calls) {}
 
     void destroy() override;
     void setAdUnits(const AdUnits& adUnits) override;
@@ -90,6 +89,23 @@ public:
     void show() override;
     void pause() override;
     void resume() override;
+
+private:
+    const FullscreenAdCalls& _calls;
+};
+
+class VantroInterstitial : public AbstractFullscreenAd {
+public:
+    VantroInterstitial(platform::AdExtension& extension, int identifier);
+
+    void destroy() override;
+    /// The first show of a run also takes the application's focus away for one turn.
+    void show() override;
+};
+
+class VantroFullscreenAd : public AbstractFullscreenAd {
+public:
+    VantroFullscreenAd(platform::AdExtension& extension, int identifier);
 };
 
 } // namespace belote
