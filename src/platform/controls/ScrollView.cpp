@@ -15,6 +15,8 @@ constexpr double WHEEL_STEP = 0.06;
 constexpr double BAR_WIDTH = 0.005;
 constexpr double SHORTEST_BAR = 0.03;
 
+/// The bar shows whenever there is something to scroll.
+constexpr Color BAR_COLOR = 0x808080;
 constexpr double BAR_ALPHA = 0.7;
 /// Content that overhangs by less is as high as the view, but for rounding.
 constexpr double SLACK = 0.01;
@@ -59,7 +61,7 @@ void ScrollView::paint(Painter& painter) const {
     const double top = (_size.height - length) * scrollPosition() / range;
     painter.state = own;
     painter.state.alpha *= BAR_ALPHA;
-    painter.fill({_size.width - 1.5 * width, top, width, length}, scrollBarColor);
+    painter.fill({_size.width - 1.5 * width, top, width, length}, BAR_COLOR);
 }
 
 void ScrollView::onTouch(TouchEvent& event) {

@@ -22,9 +22,6 @@ public:
     void onTouch(TouchEvent& event) override;
     bool onWheel(double notchesDown) override;
 
-    /// The bar shows whenever there is something to scroll.
-    Color scrollBarColor = 0x808080;
-
 private:
     struct Drag {
         double startY;

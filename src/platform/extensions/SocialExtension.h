@@ -15,8 +15,6 @@ enum class SocialOutcome {
     DIALOG_FINISHED,
     DIALOG_FAILED,
     DIALOG_CANCELLED,
-    REQUEST_FAILED,
-    RAW_RESPONSE,
 };
 
 struct SocialEvent {
