@@ -33,8 +33,6 @@ public:
     /// Writes the changes now, also those that an earlier flush failed to write.
     void flush();
 
-    [[nodiscard]] const std::filesystem::path& file() const { return _file; }
-
     /// The content of a store's file.
     [[nodiscard]] static std::string encode(const Records& records);
     /// Nothing for bytes that are not one whole store.

@@ -38,6 +38,9 @@ protected:
         return std::optional<std::string>(LocalStore("test").get(key));
     }
 
+    /// Where the store named "test" keeps its records.
+    fs::path storeFile() const { return options.dataDir / "test.store"; }
+
     std::ptrdiff_t fileCount() const {
         return std::distance(fs::directory_iterator(dataDir.path()), {});
     }
@@ -58,7 +61,7 @@ TEST_F(LocalStoreTest, KeepsAnyBytesInAFolderThatItMakes) {
     store.set("never there", std::nullopt);
     store.flush();
 
-    EXPECT_TRUE(LocalStore::decode(readFile(store.file()).value()) == records);
+    EXPECT_TRUE(LocalStore::decode(readFile(storeFile()).value()) == records);
 }
 
 TEST_F(LocalStoreTest, UnflushedChangesAreWrittenAfterTheCurrentWorkOrOnDestruction) {
@@ -107,7 +110,7 @@ TEST_F(LocalStoreTest, WorksInMemoryWhenItsFolderCannotBeMade) {
 }
 
 TEST_F(LocalStoreTest, EveryUnreadableFileIsSetAside) {
-    const auto file = LocalStore("test").file();
+    const auto file = storeFile();
     for (const char* damaged : {"first", "second"}) {
         replaceFile(file, damaged);
         LocalStore("test").set("key", "value");
