@@ -1,3 +1,5 @@
+// Reading a saved game: every field is checked as it is read, and the whole match before it
+// replaces the live one.
 #include "engine/SavedGame.h"
 #include "engine/SavedGameCheck.h"
 

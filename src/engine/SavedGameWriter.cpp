@@ -1,3 +1,4 @@
+// Writing a saved game: each type of the match has one way to become JSON.
 #include "engine/SavedGame.h"
 
 #include <nlohmann/json.hpp>
