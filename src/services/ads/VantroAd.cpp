@@ -59,38 +59,6 @@ void VantroBanner::setEnabled(bool enabled) {
     send("setBannerEnabled", enabled);
 }
 
-void AbstractFullscreenAd::destroy() {
-    send(_calls.destroy);
-}
-
-void AbstractFullscreenAd::setAdUnits(const AdUnits& adUnits) {
-    send(_calls.setAdUnits, adUnits);
-}
-
-void AbstractFullscreenAd::registerEventAndTryToShow() {
-    send(_calls.registerEventAndTryToShow);
-}
-
-void AbstractFullscreenAd::setExhibitionInterval(int interval) {
-    send(_calls.setExhibitionInterval, interval);
-}
-
-void AbstractFullscreenAd::setExhibitionEventCount(int eventCount) {
-    send(_calls.setExhibitionEventCount, eventCount);
-}
-
-void AbstractFullscreenAd::show() {
-    send(_calls.show);
-}
-
-void AbstractFullscreenAd::pause() {
-    send(_calls.pause);
-}
-
-void AbstractFullscreenAd::resume() {
-    send(_calls.resume);
-}
-
 VantroInterstitial::VantroInterstitial(platform::AdExtension& extension, int identifier)
     : AbstractFullscreenAd(extension, identifier, INTERSTITIAL_CALLS) {}
 

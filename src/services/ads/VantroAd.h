@@ -81,14 +81,18 @@ public:
                          const FullscreenAdCalls& calls)
         : AbstractVantroAd(extension, identifier), _calls(calls) {}
 
-    void destroy() override;
-    void setAdUnits(const AdUnits& adUnits) override;
-    void registerEventAndTryToShow() override;
-    void setExhibitionInterval(int interval) override;
-    void setExhibitionEventCount(int eventCount) override;
-    void show() override;
-    void pause() override;
-    void resume() override;
+    void destroy() override { send(_calls.destroy); }
+    void setAdUnits(const AdUnits& adUnits) override { send(_calls.setAdUnits, adUnits); }
+    void registerEventAndTryToShow() override { send(_calls.registerEventAndTryToShow); }
+    void setExhibitionInterval(int interval) override {
+        send(_calls.setExhibitionInterval, interval);
+    }
+    void setExhibitionEventCount(int eventCount) override {
+        send(_calls.setExhibitionEventCount, eventCount);
+    }
+    void show() override { send(_calls.show); }
+    void pause() override { send(_calls.pause); }
+    void resume() override { send(_calls.resume); }
 
 private:
     const FullscreenAdCalls& _calls;
