@@ -1,5 +1,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 
+#include "platform/desktop/Sdl.h"
+
 #include <curl/curl.h>
 
 #include <algorithm>
@@ -20,11 +22,80 @@ bool isSuccess(long status) {
     return status >= 200 && status < 300;
 }
 
+/// libcurl's functions, looked up when the first request is sent. Linked in, libcurl and the TLS,
+/// Kerberos and LDAP libraries under it would take 6 MB of a game that mostly never asks the
+/// network for anything.
+struct Curl {
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+};
+
+/// Throws `sdl::Error` when libcurl is not installed. Once loaded it stays, as the TLS libraries
+/// under it are not made to be unloaded.
+Curl loadCurl() {
+    void* library = SDL_LoadObject("libcurl.so.4");
+    if (library == nullptr) {
+        throw sdl::Error("Cannot load libcurl");
+    }
+    const auto find = [library]<class Function>(Function*& function, const char* name) {
+        function = reinterpret_cast<Function*>(SDL_LoadFunction(library, name));
+        if (function == nullptr) {
+            throw sdl::Error("Cannot use libcurl");
+        }
+    };
+    Curl curl;
+    find(curl.globalInit, "curl_global_init");
+    find(curl.globalCleanup, "curl_global_cleanup");
+    find(curl.multiInit, "curl_multi_init");
+    find(curl.multiCleanup, "curl_multi_cleanup");
+    find(curl.multiAddHandle, "curl_multi_add_handle");
+    find(curl.multiRemoveHandle, "curl_multi_remove_handle");
+    find(curl.multiPerform, "curl_multi_perform");
+    find(curl.multiInfoRead, "curl_multi_info_read");
+    find(curl.multiPoll, "curl_multi_poll");
+    find(curl.multiWakeup, "curl_multi_wakeup");
+    find(curl.easyInit, "curl_easy_init");
+    find(curl.easyCleanup, "curl_easy_cleanup");
+    find(curl.easySetopt, "curl_easy_setopt");
+    find(curl.easyGetinfo, "curl_easy_getinfo");
+    find(curl.easyStrerror, "curl_easy_strerror");
+    return curl;
+}
+
+/// A failure to load is tried again with the next request.
+const Curl& curl() {
+    static const Curl loaded = loadCurl();
+    return loaded;
+}
+
 } // namespace
 
 /// Used and destroyed on the game's thread. The network's thread only asks whether it is gone.
 struct CurlHttpClient::Completion : Pending {
     std::function<void(HttpResponse)> done;
+
+    /// Posts the response to the game's thread, where it is delivered unless cancelled meanwhile.
+    static void answer(Mailbox& answers, std::weak_ptr<Completion> weak, HttpResponse response) {
+        answers.post([weak = std::move(weak), response = std::move(response)]() mutable {
+            if (const auto completion = lockActive(weak)) {
+                completion->active = false;
+                completion->done(std::move(response));
+            }
+        });
+    }
 };
 
 /// One request on its way.
@@ -47,7 +118,7 @@ public:
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.form->size()));
             set(CURLOPT_POSTFIELDS, _request.form->data());
         }
-        if (curl_multi_add_handle(_multi, _easy) != CURLM_OK) {
+        if (curl().multiAddHandle(_multi, _easy) != CURLM_OK) {
             _result = CURLE_FAILED_INIT;
         }
     }
@@ -56,8 +127,8 @@ public:
     Transfer& operator=(const Transfer&) = delete;
 
     ~Transfer() {
-        curl_multi_remove_handle(_multi, _easy);
-        curl_easy_cleanup(_easy);
+        curl().multiRemoveHandle(_multi, _easy);
+        curl().easyCleanup(_easy);
     }
 
     void notice(const CURLMsg& message) {
@@ -70,18 +141,13 @@ public:
     /// Posts the response if there is one by now, and tells whether the transfer is over.
     bool settle(Mailbox& answers) {
         if (_result) {
-            answers.post([weak = _completion, response = takeResponse()]() mutable {
-                if (const auto completion = lockActive(weak)) {
-                    completion->active = false;
-                    completion->done(std::move(response));
-                }
-            });
+            Completion::answer(answers, _completion, takeResponse());
         }
         return _result || _completion.expired();
     }
 
 private:
-    void set(CURLoption option, auto value) { curl_easy_setopt(_easy, option, value); }
+    void set(CURLoption option, auto value) { curl().easySetopt(_easy, option, value); }
 
     static std::size_t receive(char* data, std::size_t /*one*/, std::size_t size, void* self) {
         auto& transfer = *static_cast<Transfer*>(self);
@@ -94,10 +160,10 @@ private:
 
     HttpResponse takeResponse() {
         if (*_result != CURLE_OK) {
-            return {.error = HttpError{static_cast<int>(*_result), curl_easy_strerror(*_result)}};
+            return {.error = HttpError{static_cast<int>(*_result), curl().easyStrerror(*_result)}};
         }
         long status = 0;
-        curl_easy_getinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         HttpResponse response{.body = std::move(_body)};
         if (!isSuccess(status)) {
             response.error = {static_cast<int>(status), "HTTP status " + std::to_string(status)};
@@ -106,7 +172,7 @@ private:
     }
 
     CURLM* _multi;
-    CURL* _easy = curl_easy_init();
+    CURL* _easy = curl().easyInit();
     HttpRequest _request;
     std::weak_ptr<Completion> _completion;
     std::string _body;
@@ -117,23 +183,23 @@ private:
 class CurlHttpClient::Network {
 public:
     explicit Network(Mailbox& answers) : _answers(answers) {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        _multi = curl_multi_init();
+        curl().globalInit(CURL_GLOBAL_DEFAULT);
+        _multi = curl().multiInit();
         _thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
     }
 
     ~Network() {
         _thread.request_stop();
-        curl_multi_wakeup(_multi);
+        curl().multiWakeup(_multi);
         _thread.join();
-        curl_multi_cleanup(_multi);
-        curl_global_cleanup();
+        curl().multiCleanup(_multi);
+        curl().globalCleanup();
     }
 
     void start(HttpRequest request, std::weak_ptr<Completion> completion) {
         const std::scoped_lock lock(_mutex);
         _orders.emplace_back(std::move(request), std::move(completion));
-        curl_multi_wakeup(_multi);
+        curl().multiWakeup(_multi);
     }
 
 private:
@@ -151,15 +217,15 @@ private:
                 transfers.emplace_back(_multi, std::move(request), std::move(completion));
             }
             int count = 0;
-            curl_multi_perform(_multi, &count);
-            while (const CURLMsg* message = curl_multi_info_read(_multi, &count)) {
+            curl().multiPerform(_multi, &count);
+            while (const CURLMsg* message = curl().multiInfoRead(_multi, &count)) {
                 for (Transfer& transfer : transfers) {
                     transfer.notice(*message);
                 }
             }
             transfers.remove_if([this](Transfer& transfer) { return transfer.settle(_answers); });
-            curl_multi_poll(_multi, nullptr, 0, transfers.empty() ? INT_MAX : SWEEP_INTERVAL_MS,
-                            nullptr);
+            curl().multiPoll(_multi, nullptr, 0, transfers.empty() ? INT_MAX : SWEEP_INTERVAL_MS,
+                             nullptr);
         }
     }
 
@@ -175,14 +241,19 @@ CurlHttpClient::CurlHttpClient(std::function<void()> wake) : _answers(std::move(
 CurlHttpClient::~CurlHttpClient() = default;
 
 Handle CurlHttpClient::send(HttpRequest request, std::function<void(HttpResponse)> done) {
-    if (!_network) {
-        _network = std::make_unique<Network>(_answers);
-    }
     auto completion = std::make_shared<Completion>();
     completion->done = std::move(done);
     std::erase_if(_completions, [](const auto& weak) { return !lockActive(weak); });
     _completions.push_back(completion);
-    _network->start(std::move(request), completion);
+    try {
+        if (!_network) {
+            _network = std::make_unique<Network>(_answers);
+        }
+        _network->start(std::move(request), completion);
+    } catch (const sdl::Error& failure) {
+        Completion::answer(_answers, completion,
+                           {.error = HttpError{CURLE_FAILED_INIT, failure.what()}});
+    }
     return Handle(std::move(completion));
 }
 
