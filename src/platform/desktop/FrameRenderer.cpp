@@ -8,8 +8,10 @@
 namespace platform {
 namespace {
 
-/// How many pixels of pages are kept although the frame does not draw from them.
-constexpr std::int64_t IDLE_SCREENFULS = 2;
+/// How many pixels of pages are kept although the frame does not draw from them. Enough for the
+/// small pages of the popups and buttons of a screen; a large page is read again in a few
+/// milliseconds, and kept idle it would cost megabytes.
+constexpr double IDLE_SCREENFULS = 0.5;
 
 constexpr int CORNERS = 4;
 constexpr std::array QUAD_TRIANGLES{0, 1, 2, 0, 2, 3};
@@ -53,7 +55,7 @@ void FrameRenderer::dropIdleTextures(const Frame& frame) {
             idleLatestFirst.emplace(upload.lastFrame, page);
         }
     }
-    std::int64_t sparePixels = IDLE_SCREENFULS * frame.width * frame.height;
+    auto sparePixels = static_cast<std::int64_t>(IDLE_SCREENFULS * frame.width * frame.height);
     for (const auto& [lastFrame, page] : idleLatestFirst) {
         sparePixels -= std::int64_t{page->width()} * page->height();
         if (sparePixels < 0) {

@@ -61,6 +61,8 @@ TEST(Screenshot, ShowsWhatWasWrittenToAPageSinceTheLastOne) {
 }
 
 TEST(Screenshot, KeepsAnIdlePageUntilOthersHaveTakenItsRoom) {
+    // A frame of this side keeps two idle pages of 8x8.
+    constexpr int SIDE = 16;
     Screenshotter camera;
     int loads = 0;
     const auto page = std::make_shared<TexturePage>(8, 8, [&] {
@@ -69,15 +71,16 @@ TEST(Screenshot, KeepsAnIdlePageUntilOthersHaveTakenItsRoom) {
     });
     const auto second = std::make_shared<TexturePage>(plain(8, RED));
     const auto third = std::make_shared<TexturePage>(plain(8, RED));
-    for (const Frame& frame : {frameOf(page), frameOf(second), Frame{8, 8}, frameOf(page)}) {
+    for (const Frame& frame :
+         {frameOf(page, SIDE), frameOf(second, SIDE), Frame{SIDE, SIDE}, frameOf(page, SIDE)}) {
         std::ignore = camera.render(frame);
     }
     EXPECT_EQ(loads, 1);
 
-    for (const Frame& frame : {frameOf(second), frameOf(third), Frame{8, 8}}) {
+    for (const Frame& frame : {frameOf(second, SIDE), frameOf(third, SIDE), Frame{SIDE, SIDE}}) {
         std::ignore = camera.render(frame);
     }
-    EXPECT_EQ(colorAt(camera.render(frameOf(page)), 0, 0), RED);
+    EXPECT_EQ(colorAt(camera.render(frameOf(page, SIDE)), 0, 0), RED);
     EXPECT_EQ(loads, 2);
 }
 
