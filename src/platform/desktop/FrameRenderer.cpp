@@ -21,9 +21,9 @@ SDL_Rect toSdl(const Rect& rect) {
             static_cast<int>(rect.height)};
 }
 
+/// The pixels fill the area.
 void copyPixels(const Bitmap& pixels, const SDL_Rect& area, SDL_Texture* texture) {
-    SDL_UpdateTexture(texture, &area, pixels.at(area.x, area.y),
-                      pixels.width * Bitmap::BYTES_PER_PIXEL);
+    SDL_UpdateTexture(texture, &area, pixels.pixels.data(), pixels.width * Bitmap::BYTES_PER_PIXEL);
 }
 
 } // namespace
@@ -90,7 +90,7 @@ SDL_Texture* FrameRenderer::textureOf(const std::shared_ptr<TexturePage>& page) 
     if (!texture) {
         texture = upload(*page);
     } else if (changes) {
-        copyPixels(*page->pixels(), toSdl(*changes), texture.get());
+        copyPixels(page->pixelsIn(*changes), toSdl(*changes), texture.get());
     }
     return texture.get();
 }

@@ -123,7 +123,7 @@ std::optional<Rect> GlyphAtlas::store(const Bitmap& picture) {
 
 void GlyphAtlas::startPage(int side) {
     *this = {};
-    _page = std::make_shared<TexturePage>(clearWhite(side, side));
+    _page = TexturePage::ofInk(side, side);
 }
 
 } // namespace platform

@@ -13,15 +13,54 @@ TexturePage::TexturePage(Bitmap pixels)
     : _width(pixels.width), _height(pixels.height),
       _pixels(std::make_shared<Bitmap>(std::move(pixels))) {}
 
+std::shared_ptr<TexturePage> TexturePage::ofInk(int width, int height) {
+    auto page = std::make_shared<TexturePage>(width, height, nullptr);
+    page->_alpha.resize(static_cast<std::size_t>(width) * height);
+    return page;
+}
+
 std::shared_ptr<const Bitmap> TexturePage::pixels() const {
-    return _pixels ? _pixels : std::make_shared<Bitmap>(_load());
+    if (_pixels) {
+        return _pixels;
+    }
+    return std::make_shared<Bitmap>(
+        _alpha.empty() ? _load() : pixelsIn(Rect::ofPixels(0, 0, _width, _height)));
+}
+
+Bitmap TexturePage::pixelsIn(const Rect& area) const {
+    const int left = static_cast<int>(area.x);
+    const int top = static_cast<int>(area.y);
+    Bitmap picture(static_cast<int>(area.width), static_cast<int>(area.height));
+    for (int row = 0; row < picture.height; ++row) {
+        if (_pixels) {
+            std::copy_n(_pixels->at(left, top + row), picture.width * Bitmap::BYTES_PER_PIXEL,
+                        picture.at(0, row));
+            continue;
+        }
+        const std::uint8_t* alpha = &_alpha[static_cast<std::size_t>(top + row) * _width + left];
+        for (int column = 0; column < picture.width; ++column) {
+            std::uint8_t* pixel = picture.at(column, row);
+            // White, so that filtering at the edge of the ink mixes in no dark.
+            std::fill_n(pixel, 3, 0xFF);
+            pixel[3] = alpha[column];
+        }
+    }
+    return picture;
 }
 
 void TexturePage::write(const Bitmap& picture, int x, int y) {
-    assert(_pixels && x + picture.width <= _width && y + picture.height <= _height);
+    assert((_pixels || !_alpha.empty()) && x + picture.width <= _width &&
+           y + picture.height <= _height);
     for (int row = 0; row < picture.height; ++row) {
-        std::copy_n(picture.at(0, row), picture.width * Bitmap::BYTES_PER_PIXEL,
-                    _pixels->at(x, y + row));
+        if (_pixels) {
+            std::copy_n(picture.at(0, row), picture.width * Bitmap::BYTES_PER_PIXEL,
+                        _pixels->at(x, y + row));
+            continue;
+        }
+        std::uint8_t* alpha = &_alpha[static_cast<std::size_t>(y + row) * _width + x];
+        for (int column = 0; column < picture.width; ++column) {
+            alpha[column] = picture.at(column, row)[3];
+        }
     }
     const Rect area = Rect::ofPixels(x, y, picture.width, picture.height);
     _changes = _changes ? _changes->united(area) : area;

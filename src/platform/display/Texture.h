@@ -20,10 +20,18 @@ public:
     /// A page that holds its pixels, and can be written to.
     explicit TexturePage(Bitmap pixels);
 
+    /// A page of white ink, transparent until written to. It holds only the alpha of its pixels,
+    /// which is all that text needs, in a quarter of the memory.
+    [[nodiscard]] static std::shared_ptr<TexturePage> ofInk(int width, int height);
+
     [[nodiscard]] int width() const { return _width; }
     [[nodiscard]] int height() const { return _height; }
     [[nodiscard]] std::shared_ptr<const Bitmap> pixels() const;
 
+    /// Those of an area in whole pixels, as `takeChanges` gives it.
+    [[nodiscard]] Bitmap pixelsIn(const Rect& area) const;
+
+    /// Only the alpha of the picture is written to a page of ink.
     void write(const Bitmap& picture, int x, int y);
 
     /// The area written to since the last call, for the renderer to upload again.
@@ -34,6 +42,8 @@ private:
     int _height;
     std::function<Bitmap()> _load;
     std::shared_ptr<Bitmap> _pixels;
+    /// Row by row, for a page of ink.
+    std::vector<std::uint8_t> _alpha;
     std::optional<Rect> _changes;
 };
 

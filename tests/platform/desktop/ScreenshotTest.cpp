@@ -60,6 +60,19 @@ TEST(Screenshot, ShowsWhatWasWrittenToAPageSinceTheLastOne) {
     EXPECT_EQ(colorAt(picture, 3, 3), RED);
 }
 
+// A page of ink keeps only the alpha of what is written to it, and shows it as white.
+TEST(Screenshot, ShowsTheInkWrittenToAPageAlsoWhenItIsUploadedAgain) {
+    Screenshotter camera;
+    const auto page = TexturePage::ofInk(8, 8);
+    EXPECT_EQ(colorAt(camera.render(frameOf(page)), 5, 3), BLACK);
+
+    page->write(plain(2, GREEN), 4, 2);
+    const Bitmap picture = camera.render(frameOf(page));
+    EXPECT_EQ(colorAt(picture, 5, 3), WHITE);
+    EXPECT_EQ(colorAt(picture, 3, 3), BLACK);
+    EXPECT_EQ(colorAt(Screenshotter().render(frameOf(page)), 5, 3), WHITE);
+}
+
 TEST(Screenshot, KeepsAnIdlePageUntilOthersHaveTakenItsRoom) {
     // A frame of this side keeps two idle pages of 8x8.
     constexpr int SIDE = 16;
