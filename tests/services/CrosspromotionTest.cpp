@@ -4,6 +4,7 @@
 #include "platform/display/Image.h"
 #include "services/ReviewBoxHelper.h"
 #include "services/WebService.h"
+#include "services/ads/VantroAdsController.h"
 #include "support/AppTest.h"
 
 #include <nlohmann/json.hpp>
@@ -176,12 +177,22 @@ TEST_F(CrosspromotionTest, TheOverlayAloneTakesKeysAndTouches) {
     EXPECT_EQ(keysPassedOn, 1);
 }
 
-TEST_F(CrosspromotionTest, ATallPictureStaysOnTheScreen) {
+// The banner's strip at the bottom is the banner's alone.
+TEST_F(CrosspromotionTest, ATallPictureStaysOnTheScreenAndOutOfTheBannersStrip) {
     service.answer("/first.png", {png(500, 2000)});
     offer({{"displayInterval", 0}});
-    install({.device = deviceWithScreen("480x800")});
-    attempt();
-    EXPECT_TRUE((Rect{0, 0, 480, 800}).contains(app().screenBounds(app().get("promotion-close"))));
+    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        install({.device = deviceWithScreen(screen)});
+        attempt();
+        const Rect whole = Display::current().nativeLayer().area();
+        const double strip = VantroAdsController::getInstance().bannerHeight() *
+                             Display::current().stage().contentScale;
+        EXPECT_GT(strip, 0);
+        EXPECT_TRUE(whole.contains(app().screenBounds(app().get("promotion-close"))));
+        EXPECT_LE(app().screenBounds(app().get("promotion-picture")).bottom(),
+                  whole.height - strip + 0.5);
+    }
 }
 
 TEST_F(CrosspromotionTest, ANewCampaignWaitsForItsOwnPicture) {

@@ -3,6 +3,7 @@
 #include "platform/display/Display.h"
 #include "platform/runtime/Pictures.h"
 #include "platform/runtime/Runtime.h"
+#include "services/ads/VantroAdsController.h"
 
 #include <algorithm>
 
@@ -20,6 +21,13 @@ constexpr double MAX_HEIGHT_SHARE = 0.85;
 
 Stage& screen() {
     return Display::current().nativeLayer();
+}
+
+/// The tallest picture that, centred on the screen, stays out of the banner's strip.
+double maxPictureHeight(const Rect& area) {
+    const double strip =
+        VantroAdsController::getInstance().bannerHeight() * Display::current().stage().contentScale;
+    return std::min(area.height * MAX_HEIGHT_SHARE, area.height - 2 * strip);
 }
 
 } // namespace
@@ -53,7 +61,7 @@ void PromotionOverlay::build(TexturePtr picture) {
 
     const auto image = _container->add<Image>(std::move(picture));
     const double scale = std::min(area.width * WIDTH_SHARE / image->width(),
-                                  area.height * MAX_HEIGHT_SHARE / image->height());
+                                  maxPictureHeight(area) / image->height());
     image->name = "promotion-picture";
     image->setScale(scale);
     image->centreOn(area.centre());
