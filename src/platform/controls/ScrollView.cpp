@@ -32,6 +32,22 @@ void ScrollView::scrollTo(double position) {
     _content->y = -std::clamp(position, 0.0, maxScrollPosition());
 }
 
+std::optional<Rect> ScrollView::barBounds() const {
+    const double range = maxScrollPosition();
+    if (range == 0) {
+        return std::nullopt;
+    }
+    const double width = shareOfScreen(BAR_WIDTH);
+    const double length =
+        std::max(shareOfScreen(SHORTEST_BAR), _size.height * _size.height / (_size.height + range));
+    const double top = (_size.height - length) * scrollPosition() / range;
+    return Rect{_size.width - 1.5 * width, top, width, length};
+}
+
+double ScrollView::barRoom() const {
+    return 2 * shareOfScreen(BAR_WIDTH);
+}
+
 void ScrollView::setWidth(double width) {
     _size.width = width;
     clipRect = localBounds();
@@ -51,17 +67,11 @@ DisplayObject* ScrollView::hitTest(Point point) {
 void ScrollView::paint(Painter& painter) const {
     const Painter::State own = painter.state;
     Sprite::paint(painter);
-    const double range = maxScrollPosition();
-    if (range == 0) {
-        return;
+    if (const auto bar = barBounds()) {
+        painter.state = own;
+        painter.state.alpha *= BAR_ALPHA;
+        painter.fill(*bar, BAR_COLOR);
     }
-    const double width = shareOfScreen(BAR_WIDTH);
-    const double length =
-        std::max(shareOfScreen(SHORTEST_BAR), _size.height * _size.height / (_size.height + range));
-    const double top = (_size.height - length) * scrollPosition() / range;
-    painter.state = own;
-    painter.state.alpha *= BAR_ALPHA;
-    painter.fill({_size.width - 1.5 * width, top, width, length}, BAR_COLOR);
 }
 
 void ScrollView::onTouch(TouchEvent& event) {

@@ -3,6 +3,8 @@
 
 #include "platform/display/Sprite.h"
 
+#include <optional>
+
 namespace platform {
 
 class ScrollView : public Sprite {
@@ -13,6 +15,12 @@ public:
     [[nodiscard]] double scrollPosition() const { return -_content->y; }
     [[nodiscard]] double maxScrollPosition() const;
     void scrollTo(double position);
+
+    /// Where the bar is drawn, in the view's own units; none while there is nothing to scroll.
+    [[nodiscard]] std::optional<Rect> barBounds() const;
+    /// How far in from the right edge the bar reaches, with a gap as wide as half the bar on
+    /// either side of it: content that must stay clear of the bar leaves that much free.
+    [[nodiscard]] double barRoom() const;
 
     [[nodiscard]] Rect localBounds() const override { return {0, 0, _size.width, _size.height}; }
     void setWidth(double width) override;

@@ -104,6 +104,9 @@ void EndGameView::measureView(double bannerHeight) {
     const double rowsThatFit =
         std::max(1.0, std::floor((available - fixedHeight) / _list->rowHeight()));
     _list->setHeight(std::min(_list->height(), rowsThatFit * _list->rowHeight()));
+    // The rows keep the width of the totals under them; the scroll bar stands beside them, in
+    // the border.
+    _list->setWidth(innerWidth() + _list->barRoom());
 
     _background->setSize(innerWidth() + 2 * _borderGap, fixedHeight + _list->height());
     _background->centreOn({stageCentre().x, available / 2});

@@ -118,6 +118,23 @@ TEST_F(EndGameTest, ALongGameIsCutToWholeRowsAboveTheBannerAndScrolls) {
     EXPECT_TRUE(listOnScreen.contains(app().screenBounds(app().get("manche 20"))));
 }
 
+TEST_F(EndGameTest, TheScrollBarStandsBesideTheRowsInsideThePanel) {
+    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        launch({.device = deviceWithScreen(screen)});
+        startGame();
+        endGame(10, 40, 20);
+        const ScoreList& list = *app().find<ScoreList>();
+        const std::optional<Rect> bar = list.barBounds();
+        ASSERT_TRUE(bar.has_value());
+        const Rect barOnStage = list.transformTo(nullptr).apply(*bar);
+        EXPECT_TRUE(app().get("popup_bkg").boundsIn(nullptr).contains(barOnStage));
+        for (const auto& row : list.content().children()) {
+            EXPECT_FALSE(row->boundsIn(nullptr).intersects(barOnStage));
+        }
+    }
+}
+
 TEST_F(EndGameTest, ReportsItselfAndSometimesAsksForAnInterstitial) {
     constexpr int GAMES = 12;
     launch({.standIns = true, .settings = {{"BELOTE_ANALYTICS_CODE", "id"}}});
