@@ -12,6 +12,8 @@
 #include "ui/table/PlayerView.h"
 #include "ui/table/TableView.h"
 
+#include <algorithm>
+
 namespace belote {
 namespace {
 
@@ -112,7 +114,18 @@ void TableMediator::namePlayer(Orientation side, std::string screenName, int sea
 
 void TableMediator::setDealer(Orientation side) {
     const PlayerView& seat = *_seats[side];
-    _tableView->positionDealerIndicator(seat.position() + seat.dealerPosition(), side);
+    Point anchor = seat.position() + seat.dealerPosition();
+    if (side == BOTTOM) {
+        // The player's label is short, and at its end the chip would touch the trump and the
+        // contract at the plate's corner: it takes the middle of the room left before the hand.
+        const double left = seat.position().x;
+        const double trumpRight =
+            left + seat.suitPosition().x + _tableView->bottomTrumpMarksWidth() / 2;
+        const double handLeft = left + seat.deckPosition().x;
+        const double chipWidth = _tableView->dealerRectangle().width;
+        anchor.x = std::max(anchor.x, (trumpRight + handLeft + chipWidth) / 2);
+    }
+    _tableView->positionDealerIndicator(anchor, side);
 }
 
 void TableMediator::setSuitIndicator(Orientation side, std::string_view trumpWord) {

@@ -42,7 +42,8 @@ TableView::TableView()
       _tips(addChild(gameImage(REGULAR_TIPS))),
       _trumpTip(addChild(gameImage("game_cardTips_trump_clubs"))),
       _dealer(addChild(gameImage("game_dealer"))), _timeBar(addChild(makeTimeBar())),
-      _contract(add<Sprite>()), _gameId(label("", FontName::DEVICE, GAME_ID_SIZE, GAME_ID_COLOR)) {
+      _contract(add<Sprite>()), _suitWidth(gameImage("game_suitDisplay_blue")->width()),
+      _gameId(label("", FontName::DEVICE, GAME_ID_SIZE, GAME_ID_COLOR)) {
     const auto tag = _contract->addChild(gameImage("game_contractValeu_bkg"));
     _contractValue = _contract->add<TextField>(
         platform::Size{tag->width(), tag->height()}, "",

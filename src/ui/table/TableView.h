@@ -5,6 +5,8 @@
 #include "ui/base/BaseView.h"
 #include "ui/base/Orientation.h"
 
+#include <algorithm>
+
 namespace belote {
 
 class ITableView : public virtual IBaseView {
@@ -68,6 +70,10 @@ public:
     [[nodiscard]] Rect dealerRectangle() const { return _dealer->bounds(); }
     [[nodiscard]] Rect timeBarRectangle() const { return _timeBar->bounds(); }
     [[nodiscard]] Rect suitRectangle() const { return _suit->bounds(); }
+    /// The player's suit indicator and contract indicator stand centred one over the other.
+    [[nodiscard]] double bottomTrumpMarksWidth() const {
+        return std::max(_suitWidth, _contract->width());
+    }
 
 private:
     [[nodiscard]] Point contractPlace(Orientation orientation) const;
@@ -80,6 +86,7 @@ private:
     std::shared_ptr<Sprite> _contract;
     std::shared_ptr<TextField> _contractValue;
     std::shared_ptr<Sprite> _suit = std::make_shared<Sprite>();
+    double _suitWidth;
     std::shared_ptr<Label> _gameId;
     std::string _tipsBkgTexture = REGULAR_TIPS;
     bool _hasTrumpTip = false;

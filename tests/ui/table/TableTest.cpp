@@ -4,6 +4,7 @@
 #include "model/TableModels.h"
 #include "model/UserPreferences.h"
 #include "support/AppTest.h"
+#include "ui/base/BaseView.h"
 #include "ui/cards/CardDeckView.h"
 #include "ui/table/TableMediator.h"
 
@@ -125,6 +126,29 @@ TEST_F(TableTest, TheContractStandsBesideItsTrumpAndOnTheScreenAtEverySeat) {
             EXPECT_TRUE(platform::Display::current().nativeLayer().area().contains(tag));
             EXPECT_TRUE(tag.intersects(trump.inflated(1)));
             EXPECT_FALSE(tag.contains(trump.centre()));
+        }
+    }
+}
+
+// The chip and the trump's disc are round, so they are measured as circles.
+TEST_F(TableTest, ThePlayersDealerChipKeepsClearOfTheTrumpTheContractAndTheHand) {
+    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        launch({.device = deviceWithScreen(screen)});
+        playToTheFirstCard();
+        const int me = app().bean<PlayerPos>().myPosition;
+        app().bean<GameData>().dealerIndex = me;
+        app().bus().dispatch(TableEvent::UPDATE_TABLE);
+        bringContractIntoPlay(me);
+
+        const Rect chip = boundsOf("game_dealer");
+        const Rect disc = boundsOf(me % 2 == 0 ? "game_suitDisplay_blue" : "game_suitDisplay_red");
+        const Point apart = chip.centre() - disc.centre();
+        const double room = BaseView::points(1) * platform::Display::current().stage().contentScale;
+        EXPECT_GE(std::hypot(apart.x, apart.y) - (chip.width + disc.width) / 2, room);
+        EXPECT_FALSE(chip.inflated(room).intersects(boundsOf("game_contractValeu_bkg")));
+        for (const auto& card : app().find<CardDeckView>()->bottomPlayerCards()) {
+            EXPECT_FALSE(chip.inflated(room).intersects(app().screenBounds(*card)));
         }
     }
 }
