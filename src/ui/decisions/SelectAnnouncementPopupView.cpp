@@ -11,15 +11,11 @@ constexpr Rect BACKGROUND_GRID{30, 30, 514, 19};
 // Design points.
 constexpr double BORDER = 10;
 constexpr double QUESTION_SIZE = 18;
-/// Down from the middle of the stage, which would hide the trick, to the player's empty place in
-/// it.
-constexpr double DROP = 112;
 
 } // namespace
 
 void SelectAnnouncementPopupView::createPopup(const std::string& meldName) {
     popupBorder = points(BORDER);
-    panelCentre.y += points(DROP);
     const auto question =
         wrappedText(LocaleManager::getString("select_announcement_announce") + " " + meldName +
                         LocaleManager::getString("select_announcement_question_indicator"),
@@ -30,6 +26,10 @@ void SelectAnnouncementPopupView::createPopup(const std::string& meldName) {
     titleContent().addChild(rowOf({question, _confirmButton, _cancelButton}, contentGap));
     measureTitleContent();
     drawPopup(false, gameScale9Image("announcement_popup_bkg", BACKGROUND_GRID));
+    // The middle of the stage would hide the trick. Just over the time bar, the bar hides no card
+    // on the table; it overlaps the player's empty place in the trick, where the table lays a
+    // card played without answering over it.
+    y = _bottom - contentGap - localBounds().bottom();
 }
 
 } // namespace belote

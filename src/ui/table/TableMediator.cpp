@@ -164,7 +164,13 @@ void TableMediator::openGamePopup(GamePopup popup) {
     case GamePopup::TRUMP: _popup = std::make_shared<SelectTrumpPopupView>(); break;
     case GamePopup::CONTRACT: _popup = std::make_shared<MakeContractPopupView>(); break;
     case GamePopup::COINCHE_ANSWER: _popup = std::make_shared<ConfirmContractPopupView>(); break;
-    case GamePopup::MELD: _popup = std::make_shared<SelectAnnouncementPopupView>(); break;
+    case GamePopup::MELD: {
+        const double timeBarTop = inFrontOfCards(BOTTOM).y - _tableView->timeBarThickness() / 2;
+        _popup = std::make_shared<SelectAnnouncementPopupView>(timeBarTop);
+        // A card played without answering lies in the trick over the bar, which stays.
+        _tableView->addChildAt(_popup, _tableView->childIndex(*_cardDeck));
+        return;
+    }
     case GamePopup::END_OF_DEAL: _popup = std::make_shared<EndMatchPopupView>(); break;
     }
     _tableView->addChild(_popup);

@@ -69,6 +69,8 @@ public:
 
     [[nodiscard]] Rect dealerRectangle() const { return _dealer->bounds(); }
     [[nodiscard]] Rect timeBarRectangle() const { return _timeBar->bounds(); }
+    /// Across the bar, however it is turned.
+    [[nodiscard]] double timeBarThickness() const { return _timeBar->localBounds().height; }
     [[nodiscard]] Rect suitRectangle() const { return _suit->bounds(); }
     /// The player's suit indicator and contract indicator stand centred one over the other.
     [[nodiscard]] double bottomTrumpMarksWidth() const {

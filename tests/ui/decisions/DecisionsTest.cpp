@@ -298,13 +298,33 @@ TEST_F(MeldPopupTest, YesDeclaresTheMeldAndNoDoesNot) {
     }
 }
 
-TEST_F(MeldPopupTest, TheBarHidesNeitherTheTrickNorTheHand) {
-    const auto& popup = open<SelectAnnouncementPopupView>(meldOffer(3));
-    const Rect bar = app().screenBounds(popup);
-    for (const CardList& cards : {match().newDeck, match().actingPlayer().cards}) {
-        for (const Card card : cards) {
-            EXPECT_FALSE(bar.intersects(app().screenBounds(app().get(pictureOf(card)))));
+TEST_F(MeldPopupTest, TheBarHidesNeitherTheTrickNorTheHandNorTheTimeBar) {
+    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
+        SCOPED_TRACE(screen);
+        resume(launch({.device = deviceWithScreen(screen)}), meldOffer(3));
+        await<SelectAnnouncementPopupView>(app());
+        app().advance(1s);
+        const auto& popup = *app().find<SelectAnnouncementPopupView>();
+        const Rect bar = app().screenBounds(popup);
+        EXPECT_TRUE(app().shows("game_timer_bkg"));
+        EXPECT_FALSE(bar.intersects(app().screenBounds(app().get("game_timer_bkg"))));
+        for (const CardList& cards : {match().newDeck, match().actingPlayer().cards}) {
+            for (const Card card : cards) {
+                EXPECT_FALSE(bar.intersects(app().screenBounds(app().get(pictureOf(card)))));
+            }
         }
+
+        // A card played without answering is laid over the bar, which stays until the next turn.
+        const Card played = HandEvaluator::getAllowedCardsForPlayer(match()).front();
+        app().tap(pictureOf(played));
+        app().advance(500ms);
+        ASSERT_EQ(app().find<SelectAnnouncementPopupView>(), &popup);
+        const DisplayObject* layer = &app().get(pictureOf(played));
+        const Sprite* table = popup.parent();
+        while (layer->parent() != table) {
+            layer = layer->parent();
+        }
+        EXPECT_GT(table->childIndex(*layer), table->childIndex(popup));
     }
 }
 
