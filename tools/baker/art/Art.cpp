@@ -17,8 +17,9 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-/// The usual screen, 720x1280, draws a little above 1x; 1.5x spares it half the memory of 2x.
-constexpr std::array SCALES{0.5, 1.0, 1.5, 2.0};
+/// The usual screen, 720x1280, draws at 1.14 pixels to the point: 1.25x gives it what it needs
+/// with two fifths of the pixels of 2x; 1.5x serves the screens between.
+constexpr std::array SCALES{0.5, 1.0, 1.25, 1.5, 2.0};
 constexpr double SHEET_GREY = 0.4;
 
 /// Runs `work` on a thread of its own; an error says which `subject` it came from.
