@@ -103,15 +103,20 @@ struct MeldStrength {
     auto operator<=>(const MeldStrength&) const = default;
 };
 
-PerSeat<MeldStrength> getStrengths(const MeldCardsBySeat& announceCards,
-                                   std::optional<CardSuit> trumpSuit) {
-    PerSeat<MeldStrength> strengths;
-    for (const auto& [seat, cards] : announceCards) {
-        if (const auto top = HandEvaluator::getHighestOrdinalCard(cards)) {
-            strengths[seat] = {cards.size(), top->rank, top->suit == trumpSuit};
+MeldStrength strengthOf(const CardList* announceCards, std::optional<CardSuit> trumpSuit) {
+    if (announceCards != nullptr) {
+        if (const auto top = HandEvaluator::getHighestOrdinalCard(*announceCards)) {
+            return {announceCards->size(), top->rank, top->suit == trumpSuit};
         }
     }
-    return strengths;
+    return {};
+}
+
+/// Two seats' melds, by the cards that form them; a seat that declared none has a null list.
+std::strong_ordering compareMeldSequences(const CardList* firstAnnounceCards,
+                                          const CardList* secondAnnounceCards,
+                                          std::optional<CardSuit> trumpSuit) {
+    return strengthOf(firstAnnounceCards, trumpSuit) <=> strengthOf(secondAnnounceCards, trumpSuit);
 }
 
 } // namespace
@@ -174,20 +179,26 @@ std::vector<Seat> AnnounceMeld::getWinnerFromExistingMelds(const MeldsBySeat& an
                                                            const MeldCardsBySeat& announceCards,
                                                            std::optional<CardSuit> trumpSuit) {
     checkMeldAndCardCollections(announceMelds, announceCards);
-    const PerSeat<MeldStrength> strength = getStrengths(announceCards, trumpSuit);
+    const auto compare = [&](Seat first, Seat second) {
+        const auto cardsOf = [&](Seat seat) {
+            const auto cards = announceCards.find(seat);
+            return cards != announceCards.end() ? &cards->second : nullptr;
+        };
+        return compareMeldSequences(cardsOf(first), cardsOf(second), trumpSuit);
+    };
     const auto leaderOf = [&](Seat team) {
-        return strength[team.partner()] > strength[team] ? team.partner() : team;
+        return std::is_gt(compare(team.getPartnerPos(), team)) ? team.getPartnerPos() : team;
     };
     const std::array leaders{leaderOf(TEAM_0), leaderOf(TEAM_1)};
-    const std::array seconds{leaders[0].partner(), leaders[1].partner()};
+    const std::array seconds{leaders[0].getPartnerPos(), leaders[1].getPartnerPos()};
 
     // Each team's better meld speaks first, and the others break a tie. The team that wins scores
     // both of its melds.
     for (const auto& [ours, theirs] : {leaders, seconds}) {
-        if (strength[ours] != strength[theirs]) {
-            const Seat winner = strength[ours] > strength[theirs] ? ours : theirs;
-            if (announceMelds.contains(winner.partner())) {
-                return {winner, winner.partner()};
+        if (const auto order = compare(ours, theirs); std::is_neq(order)) {
+            const Seat winner = std::is_gt(order) ? ours : theirs;
+            if (announceMelds.contains(winner.getPartnerPos())) {
+                return {winner, winner.getPartnerPos()};
             }
             return {winner};
         }

@@ -66,56 +66,148 @@ struct Bid {
     CardSuit suit;
 };
 
+/// The first suit, in their order, that makes the hand worth a bid.
+template <class Accepts>
+std::optional<CardSuit> getChosenSuit(const CardList& playerCards, Accepts accepts) {
+    for (const CardSuit suit : ALL_SUITS) {
+        if (accepts(Holding(playerCards, suit))) {
+            return suit;
+        }
+    }
+    return std::nullopt;
+}
+
+// What a hand needs for each opening bid. Any one of a finder's clauses is enough.
+// clang-format off
+std::optional<CardSuit> getChosenSuitForCapotContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) { return h.trumps >= 8; });
+}
+
+std::optional<CardSuit> getChosenSuitFor140PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return h.jack && h.nine && h.aces() >= 4; });
+}
+
+std::optional<CardSuit> getChosenSuitFor130PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return h.trumps >= 7 && h.sideAces >= 1; });
+}
+
+std::optional<CardSuit> getChosenSuitFor120PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return (h.trumps >= 6 && h.sideAces >= 2)
+            || h.trumps >= 7
+            || (h.jack && h.nine && h.ace && h.sideAces >= 2 && h.sidePair); });
+}
+
+std::optional<CardSuit> getChosenSuitFor110PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return (h.jack && h.trumps >= 4 && h.sideAces >= 1)
+            || (h.trumps >= 6 && h.sideAces >= 1)
+            || (h.jack && h.nine && h.ace && h.sidePair); });
+}
+
+std::optional<CardSuit> getChosenSuitFor100PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return (h.jack && h.nine && h.ace && h.sideAces >= 1)
+            || (h.jack && h.trumps >= 5 && h.sideAces >= 1)
+            || (h.trumps >= 5 && h.sideAces >= 2)
+            || h.trumps >= 6
+            || (h.jack && h.nine && h.trumps >= 3 && h.sidePair); });
+}
+
+std::optional<CardSuit> getChosenSuitFor90PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return (h.jack && h.nine && h.trumps >= 3 && h.sideAces >= 1)
+            || (h.trumps >= 5 && h.sideAces >= 1); });
+}
+
+std::optional<CardSuit> getChosenSuitFor80PointsContract(const CardList& playerCards) {
+    return getChosenSuit(playerCards, [](const Holding& h) {
+        return (h.jack && h.nine && h.sideAces >= 2)
+            || (h.jack && h.trumps >= 4 && h.sideAces >= 1)
+            || h.trumps >= 5; });
+}
+// clang-format on
+
 struct SuitFinder {
     int value;
-    bool (*accepts)(const Holding&);
+    std::optional<CardSuit> (*getChosenSuit)(const CardList&);
 };
 
-/// What a hand needs for each opening bid, from capot downwards.
-// clang-format off
+/// The finders in the order they are tried, from capot downwards, with the bid each opens.
 constexpr std::array<SuitFinder, 8> SUIT_FINDERS{{
-    {250, [](const Holding& h) { return h.trumps >= 8; }},
-    {140, [](const Holding& h) { return h.jack && h.nine && h.aces() >= 4; }},
-    {130, [](const Holding& h) { return h.trumps >= 7 && h.sideAces >= 1; }},
-    {120, [](const Holding& h) { return (h.trumps >= 6 && h.sideAces >= 2)
-                                     || h.trumps >= 7
-                                     || (h.jack && h.nine && h.ace && h.sideAces >= 2
-                                         && h.sidePair); }},
-    {110, [](const Holding& h) { return (h.jack && h.trumps >= 4 && h.sideAces >= 1)
-                                     || (h.trumps >= 6 && h.sideAces >= 1)
-                                     || (h.jack && h.nine && h.ace && h.sidePair); }},
-    {100, [](const Holding& h) { return (h.jack && h.nine && h.ace && h.sideAces >= 1)
-                                     || (h.jack && h.trumps >= 5 && h.sideAces >= 1)
-                                     || (h.trumps >= 5 && h.sideAces >= 2)
-                                     || h.trumps >= 6
-                                     || (h.jack && h.nine && h.trumps >= 3 && h.sidePair); }},
-    {90,  [](const Holding& h) { return (h.jack && h.nine && h.trumps >= 3 && h.sideAces >= 1)
-                                     || (h.trumps >= 5 && h.sideAces >= 1); }},
-    {80,  [](const Holding& h) { return (h.jack && h.nine && h.sideAces >= 2)
-                                     || (h.jack && h.trumps >= 4 && h.sideAces >= 1)
-                                     || h.trumps >= 5; }},
+    {250, getChosenSuitForCapotContract},
+    {140, getChosenSuitFor140PointsContract},
+    {130, getChosenSuitFor130PointsContract},
+    {120, getChosenSuitFor120PointsContract},
+    {110, getChosenSuitFor110PointsContract},
+    {100, getChosenSuitFor100PointsContract},
+    {90, getChosenSuitFor90PointsContract},
+    {80, getChosenSuitFor80PointsContract},
+}};
+
+/// What a meld adds to a bid. This is not what the meld scores; a meld that adds nothing has 0.
+struct ContractAnnounceMeldPoints {
+    AnnounceMeld::Kind index;
+    int points;
+
+    [[nodiscard]] static const ContractAnnounceMeldPoints&
+    getAnnounceMeldByIndex(AnnounceMeld meld);
+};
+
+// clang-format off
+constexpr std::array<ContractAnnounceMeldPoints, AnnounceMeld::COUNT> CONTRACT_ANNOUNCE_MELD_POINTS{{
+    {AnnounceMeld::SEQUENCE_OF_THREE_NINE, 20},
+    {AnnounceMeld::SEQUENCE_OF_THREE_TEN, 20},
+    {AnnounceMeld::SEQUENCE_OF_THREE_JACK, 20},
+    {AnnounceMeld::SEQUENCE_OF_THREE_QUEEN, 20},
+    {AnnounceMeld::SEQUENCE_OF_THREE_KING, 20},
+    {AnnounceMeld::SEQUENCE_OF_THREE_ACE, 20},
+    {AnnounceMeld::SEQUENCE_OF_FOUR_TEN, 30},
+    {AnnounceMeld::SEQUENCE_OF_FOUR_JACK, 30},
+    {AnnounceMeld::SEQUENCE_OF_FOUR_QUEEN, 30},
+    {AnnounceMeld::SEQUENCE_OF_FOUR_KING, 30},
+    {AnnounceMeld::SEQUENCE_OF_FOUR_ACE, 30},
+    {AnnounceMeld::SEQUENCE_OF_FIVE_JACK, 0},
+    {AnnounceMeld::SEQUENCE_OF_FIVE_QUEEN, 0},
+    {AnnounceMeld::SEQUENCE_OF_FIVE_KING, 0},
+    {AnnounceMeld::SEQUENCE_OF_FIVE_ACE, 0},
+    {AnnounceMeld::SQUARE_OF_NINES_NO_TRUMP, 0},
+    {AnnounceMeld::SQUARE_OF_JACKS_NO_TRUMP, 0},
+    {AnnounceMeld::SQUARE_OF_QUEENS, 70},
+    {AnnounceMeld::SQUARE_OF_KINGS, 70},
+    {AnnounceMeld::SQUARE_OF_TENS, 70},
+    {AnnounceMeld::SQUARE_OF_ACES, 70},
+    {AnnounceMeld::SQUARE_OF_TENS_NO_TRUMP, 0},
+    {AnnounceMeld::SQUARE_OF_NINES, 110},
+    {AnnounceMeld::SQUARE_OF_ACES_NO_TRUMP, 0},
+    {AnnounceMeld::SQUARE_OF_JACKS, 150},
 }};
 // clang-format on
 
-/// What each meld adds to a bid, by its index. This is not what the meld scores.
-// clang-format off
-constexpr std::array<int, AnnounceMeld::COUNT> CONTRACT_ANNOUNCE_MELD_POINTS{
-    20, 20, 20, 20, 20, 20, // runs of three
-    30, 30, 30, 30, 30,     // runs of four
-    0, 0, 0, 0,             // runs of five
-    0, 0,                   // nines and jacks without a trump suit
-    70, 70, 70, 70,         // queens, kings, tens, aces
-    0, 110,                 // tens without a trump suit, nines
-    0, 150,                 // aces without a trump suit, jacks
-};
-// clang-format on
+static_assert(
+    [] {
+        for (int row = 0; row < AnnounceMeld::COUNT; ++row) {
+            if (CONTRACT_ANNOUNCE_MELD_POINTS.at(row).index != row) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the rows are in the order of the melds");
+
+const ContractAnnounceMeldPoints&
+ContractAnnounceMeldPoints::getAnnounceMeldByIndex(AnnounceMeld meld) {
+    return CONTRACT_ANNOUNCE_MELD_POINTS.at(meld.index());
+}
 
 constexpr int BELOTE_BID_BONUS = 10;
 
 /// A belote counts only in a hand that has no meld.
 int getContractPointsFromMeld(const CardList& hand, CardSuit suit) {
     if (const auto meld = AnnounceMeld::getAvailableMeld(hand, suit)) {
-        return CONTRACT_ANNOUNCE_MELD_POINTS.at(meld->index());
+        return ContractAnnounceMeldPoints::getAnnounceMeldByIndex(*meld).points;
     }
     const bool belote = holds(hand, {CardRank::KING, suit}) && holds(hand, {CardRank::QUEEN, suit});
     return belote ? BELOTE_BID_BONUS : 0;
@@ -123,10 +215,8 @@ int getContractPointsFromMeld(const CardList& hand, CardSuit suit) {
 
 std::optional<Bid> findOpening(const CardList& hand) {
     for (const SuitFinder& finder : SUIT_FINDERS) {
-        for (const CardSuit suit : ALL_SUITS) {
-            if (finder.accepts(Holding(hand, suit))) {
-                return Bid{finder.value + getContractPointsFromMeld(hand, suit), suit};
-            }
+        if (const auto suit = finder.getChosenSuit(hand)) {
+            return Bid{finder.value + getContractPointsFromMeld(hand, *suit), *suit};
         }
     }
     return std::nullopt;
@@ -159,11 +249,11 @@ std::optional<Bid> findBid(const CardList& hand, Seat seat, const MatchConfigura
     if (config.coinchePlayerPos || config.getLastContractValueFromPlayer(seat)) {
         return std::nullopt;
     }
-    const auto partnerValue = config.getLastContractValueFromPlayer(seat.partner());
+    const auto partnerValue = config.getLastContractValueFromPlayer(seat.getPartnerPos());
     if (!config.contractValue || !partnerValue) {
         return findOpening(hand);
     }
-    const auto partnerSuit = config.getLastContractTrumpSuitFromPlayer(seat.partner());
+    const auto partnerSuit = config.getLastContractTrumpSuitFromPlayer(seat.getPartnerPos());
     return partnerSuit ? findSupport(hand, {*partnerValue, *partnerSuit}) : std::nullopt;
 }
 

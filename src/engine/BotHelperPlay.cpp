@@ -70,7 +70,8 @@ private:
     }
 
     [[nodiscard]] bool isAdvTeamWithHighestCard(Card advHighestCard) const {
-        const GamePlayer& partner = _match.seatList.getPlayerByPosition(_match.actionPos.partner());
+        const GamePlayer& partner =
+            _match.seatList.getPlayerByPosition(_match.actionPos.getPartnerPos());
         return !holds(partner.originalCards, advHighestCard);
     }
 

@@ -74,7 +74,7 @@ CardList getRequiredCards(const CardList& hand, Seat seat, const Trick& trick,
     if (leadSuit != config.trumpSuit()) {
         // Follow suit. Who cannot must trump, unless their partner is winning.
         CardList following = getPlayerCardsWithSuit(hand, leadSuit);
-        if (!following.empty() || winning.position == seat.partner()) {
+        if (!following.empty() || winning.position == seat.getPartnerPos()) {
             return following;
         }
     }

@@ -153,7 +153,7 @@ void updateMatchScore(Match& match) {
 
 void updateMatchScoreAndHistory(Match& match) {
     MatchScoreHelper::checkAndAddDrawBonusForNextMatch(match);
-    MatchScoreHelper::addMatchConfigurationAndMatchScore(match);
+    match.matchHistory.addMatchConfigurationAndMatchScore(match);
 }
 
 void closeDeal(bool canceled, Match& match) {

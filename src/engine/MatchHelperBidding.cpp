@@ -97,7 +97,7 @@ void countPass(Match& match) {
 /// After a coinche, only the team that holds the contract has anything left to say.
 bool isPartnerOfCoincherToAct(const Match& match) {
     const MatchConfiguration& config = match.matchConfiguration;
-    return config.contractPlayersPos && config.coinchePlayerPos == match.actionPos.partner();
+    return config.contractPlayersPos && config.coinchePlayerPos == match.actionPos.getPartnerPos();
 }
 
 } // namespace

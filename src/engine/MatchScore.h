@@ -6,6 +6,8 @@
 
 namespace gameState {
 
+struct Match;
+
 struct MatchScore {
     static constexpr int BONUS_FINAL_ROUND = 10;
     static constexpr int BONUS_WON_ALL_ROUNDS = 90;
@@ -39,6 +41,9 @@ struct MatchHistory {
     std::vector<MatchScore> scoreHistory;
     /// The running totals of the game.
     Scores accumulatedScoreByPosition;
+
+    /// Files the deal of this history's match with its result, and adds that to the totals.
+    void addMatchConfigurationAndMatchScore(Match& match);
 
     bool operator==(const MatchHistory&) const = default;
 };

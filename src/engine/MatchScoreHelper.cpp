@@ -184,17 +184,21 @@ void checkAndAddDrawBonusForNextMatch(Match& match) {
     }
 }
 
-void addMatchConfigurationAndMatchScore(Match& match) {
+} // namespace gameState::MatchScoreHelper
+
+namespace gameState {
+
+void MatchHistory::addMatchConfigurationAndMatchScore(Match& match) {
+    using namespace MatchScoreHelper;
     // Filed first, so that the result takes the previous deal's draw bonus.
-    MatchHistory& history = match.matchHistory;
-    MatchScore& record = history.scoreHistory.emplace_back(match.matchScore);
+    MatchScore& record = scoreHistory.emplace_back(match.matchScore);
     const Scores result =
         getFinalScores(getScoresFromCards(match), getScoresFromBeloteRebelote(match),
                        getScoresFromAnnounces(match), match);
     record.accumulatedScoreByPosition = match.matchScore.accumulatedScoreByPosition = result;
     for (const Seat seat : ALL_SEATS) {
-        history.accumulatedScoreByPosition[seat] += result[seat];
+        accumulatedScoreByPosition[seat] += result[seat];
     }
 }
 
-} // namespace gameState::MatchScoreHelper
+} // namespace gameState

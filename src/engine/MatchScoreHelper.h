@@ -33,7 +33,4 @@ void addAnnounceMeld(AnnounceMeld announceMeld, CardList announcePlayerCards, Se
 /// When the totals are level, notes them as the bonus for the winner of the next deal.
 void checkAndAddDrawBonusForNextMatch(Match& match);
 
-/// Files the deal with its result, and adds that to the running totals.
-void addMatchConfigurationAndMatchScore(Match& match);
-
 } // namespace gameState::MatchScoreHelper

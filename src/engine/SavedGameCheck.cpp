@@ -27,7 +27,8 @@ void checkHistory(const MatchHistory& history) {
     for (const MatchScore& deal : history.scoreHistory) {
         const Scores& result = deal.accumulatedScoreByPosition;
         for (const Seat seat : ALL_SEATS) {
-            require(result[seat] == result[seat.partner()], "partners have different results");
+            require(result[seat] == result[seat.getPartnerPos()],
+                    "partners have different results");
             totals[seat] += result[seat];
             require(totals[seat] <= history.accumulatedScoreByPosition[seat],
                     "the finished deals add up to more than the totals");

@@ -25,9 +25,9 @@ public:
 
     /// The turn and the deal pass to the next lower number: 0, 3, 2, 1.
     [[nodiscard]] constexpr Seat next() const { return Seat((_number + COUNT - 1) % COUNT); }
-    [[nodiscard]] constexpr Seat partner() const { return Seat((_number + 2) % COUNT); }
+    [[nodiscard]] constexpr Seat getPartnerPos() const { return Seat((_number + 2) % COUNT); }
     [[nodiscard]] constexpr bool isInTeamOf(Seat other) const {
-        return other == *this || other == partner();
+        return other == *this || other == getPartnerPos();
     }
 
     // NOLINTNEXTLINE(modernize-use-nullptr): it takes the 0 of a comparison for a pointer.
@@ -50,7 +50,7 @@ inline constexpr Seat PLAYER_SEAT{0};
 struct Partners {
     Seat first;
 
-    [[nodiscard]] constexpr Seat second() const { return first.partner(); }
+    [[nodiscard]] constexpr Seat second() const { return first.getPartnerPos(); }
 
     bool operator==(const Partners&) const = default;
 };
@@ -69,7 +69,7 @@ using Scores = PerSeat<int>;
 
 /// The points of a seat and its partner together.
 [[nodiscard]] constexpr int teamSum(const Scores& scores, Seat seat) {
-    return scores[seat] + scores[seat.partner()];
+    return scores[seat] + scores[seat.getPartnerPos()];
 }
 
 } // namespace gameState
