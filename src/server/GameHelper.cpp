@@ -11,11 +11,20 @@ using platform::Wiring;
 using protocol::RequestName;
 
 /// "playCard" of "game.playCard": what stands between the first dot and the next.
-std::string_view secondPiece(std::string_view commandName) {
+constexpr std::string_view secondPiece(std::string_view commandName) {
     const std::size_t dot = commandName.find('.');
     const std::string_view rest = dot == std::string_view::npos ? "" : commandName.substr(dot + 1);
     return rest.substr(0, rest.find('.'));
 }
+
+// The client's names of the requests are those that the router knows.
+static_assert(secondPiece(RequestName::JOIN_LOBBY) == GameHelper::joinLobby);
+static_assert(secondPiece(RequestName::JOIN_AS_PLAYER) == GameHelper::joinGame);
+static_assert(secondPiece(RequestName::CHOOSE_ANNOUNCE) == GameHelper::chooseAnnounce);
+static_assert(secondPiece(RequestName::CHOOSE_TRUMP) == GameHelper::chooseTrump);
+static_assert(secondPiece(RequestName::CHOOSE_CONTRACT) == GameHelper::chooseContract);
+static_assert(secondPiece(RequestName::PASS_TURN) == GameHelper::passTurn);
+static_assert(secondPiece(RequestName::PLAY_CARD) == GameHelper::playCard);
 
 /// Has the step carried out by that method of its command.
 template <class Command>
@@ -45,30 +54,33 @@ void bindSteps(Wiring& wiring) {
 void GameHelper::wire(Wiring& wiring) {
     routeRequests(wiring);
     bindSteps(wiring);
-    wiring.handle(LocalServerEvent::RESPONSE, [&queue = wiring.get<protocol::ResponseReceiver>()](
-                                                  const LocalResponse& response) {
-        queue.addCommand(response.cmdName, protocol::writeFrame(response.cmd));
-    });
+    _commandQueueManager = &wiring.get<protocol::ResponseReceiver>();
+    wiring.handle(LocalServerEvent::RESPONSE,
+                  std::bind_front(&GameHelper::generateCommandResponse, this));
+}
+
+void GameHelper::generateCommandResponse(const LocalResponse& response) {
+    _commandQueueManager->addCommand(response.cmdName, protocol::writeFrame(response.cmd));
 }
 
 void GameHelper::routeRequests(const Wiring& wiring) {
     const auto route = [&]<class Command>(std::string_view name,
                                           void (Command::*method)(const Envelope&)) {
-        _routes[secondPiece(name)] = std::bind_front(method, &wiring.get<Command>());
+        _routes[name] = std::bind_front(method, &wiring.get<Command>());
     };
     const auto routeWithoutEnvelope = [&]<class Command>(std::string_view name,
                                                          void (Command::*method)()) {
-        _routes[secondPiece(name)] = [method, &command = wiring.get<Command>()](const Envelope&) {
+        _routes[name] = [method, &command = wiring.get<Command>()](const Envelope&) {
             (command.*method)();
         };
     };
-    routeWithoutEnvelope(RequestName::JOIN_LOBBY, &LobbyJoinCommand::doJoin);
-    routeWithoutEnvelope(RequestName::PASS_TURN, &PassTurnCommand::pass);
-    route(RequestName::JOIN_AS_PLAYER, &GameJoinCommand::doJoin);
-    route(RequestName::CHOOSE_TRUMP, &ChooseTrumpCommand::chooseTrump);
-    route(RequestName::CHOOSE_CONTRACT, &ChooseContractCommand::chooseContract);
-    route(RequestName::CHOOSE_ANNOUNCE, &ChooseAnnounceCommand::chooseAnnounce);
-    route(RequestName::PLAY_CARD, &PlayCardCommand::playCard);
+    routeWithoutEnvelope(joinLobby, &LobbyJoinCommand::doJoin);
+    routeWithoutEnvelope(passTurn, &PassTurnCommand::pass);
+    route(joinGame, &GameJoinCommand::doJoin);
+    route(chooseTrump, &ChooseTrumpCommand::chooseTrump);
+    route(chooseContract, &ChooseContractCommand::chooseContract);
+    route(chooseAnnounce, &ChooseAnnounceCommand::chooseAnnounce);
+    route(playCard, &PlayCardCommand::playCard);
 }
 
 void GameHelper::send(std::string_view commandName, const Envelope& envelope) {

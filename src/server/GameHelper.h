@@ -9,9 +9,20 @@
 
 namespace belote {
 
+struct LocalResponse;
+
 class GameHelper : public platform::Bean, public protocol::RequestReceiver {
 public:
     using Envelope = protocol::BeloteCommandDescriptor;
+
+    // The requests it knows, by the piece of their names after "game.".
+    static constexpr std::string_view joinLobby = "joinLobby";
+    static constexpr std::string_view joinGame = "joinAsPlayer";
+    static constexpr std::string_view chooseAnnounce = "chooseAnnounce";
+    static constexpr std::string_view chooseTrump = "chooseTrump";
+    static constexpr std::string_view chooseContract = "chooseContract";
+    static constexpr std::string_view passTurn = "passTurn";
+    static constexpr std::string_view playCard = "playCard";
 
     void wire(platform::Wiring& wiring) override;
 
@@ -25,8 +36,11 @@ private:
     using Route = std::function<void(const Envelope&)>;
 
     void routeRequests(const platform::Wiring& wiring);
+    /// Frames a response and hands it to the client.
+    void generateCommandResponse(const LocalResponse& response);
 
     std::map<std::string_view, Route> _routes;
+    protocol::ResponseReceiver* _commandQueueManager = nullptr;
 };
 
 } // namespace belote
