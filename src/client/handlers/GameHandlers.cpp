@@ -36,7 +36,8 @@ void addScore(int score, int& total) {
 }
 
 class LobbyJoinedHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::LOBBY_JOINED; }
+    static constexpr std::string_view NAME = ResponseName::LOBBY_JOINED;
+    std::string_view name() const override { return NAME; }
     bool needsGameScreens() const override { return false; }
 
     void injectModels(Wiring& wiring) override {
@@ -63,7 +64,8 @@ class LobbyJoinedHandler : public BaseHandler {
 };
 
 class GameJoinedHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::GAME_JOINED; }
+    static constexpr std::string_view NAME = ResponseName::GAME_JOINED;
+    std::string_view name() const override { return NAME; }
     bool needsGameScreens() const override { return false; }
 
     void injectModels(Wiring& wiring) override {
@@ -151,7 +153,8 @@ class GameJoinedHandler : public BaseHandler {
 };
 
 class StartMatchHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::START_MATCH; }
+    static constexpr std::string_view NAME = ResponseName::START_MATCH;
+    std::string_view name() const override { return NAME; }
 
     void injectModels(Wiring& wiring) override {
         wiring.inject(_playerPos, _popupData, _gameData, _tableInfoData);
@@ -188,7 +191,8 @@ class StartMatchHandler : public BaseHandler {
 };
 
 class UpdateMatchScoreHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::UPDATE_MATCH_SCORE; }
+    static constexpr std::string_view NAME = ResponseName::UPDATE_MATCH_SCORE;
+    std::string_view name() const override { return NAME; }
 
     void injectModels(Wiring& wiring) override {
         wiring.inject(_endMatchPopup, _tableInfoData, _endGameData, _playerPos);
@@ -248,7 +252,8 @@ class UpdateMatchScoreHandler : public BaseHandler {
 };
 
 class EndMatchHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::END_MATCH; }
+    static constexpr std::string_view NAME = ResponseName::END_MATCH;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_popupData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -269,7 +274,8 @@ class EndMatchHandler : public BaseHandler {
 };
 
 class EndBeloteMatchHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::END_BELOTE_MATCH; }
+    static constexpr std::string_view NAME = ResponseName::END_BELOTE_MATCH;
+    std::string_view name() const override { return NAME; }
 
     Pause onDone(const Envelope& /*envelope*/) override {
         bus().dispatch(ScreenNavigationEvent::REMOVE_POPUP_HISTORY);
@@ -280,9 +286,9 @@ class EndBeloteMatchHandler : public BaseHandler {
 
 } // namespace
 
-void HandlerFactory::addGameHandlers(Wiring& wiring) {
-    add<LobbyJoinedHandler, GameJoinedHandler, StartMatchHandler, UpdateMatchScoreHandler,
-        EndMatchHandler, EndBeloteMatchHandler>(wiring);
+HandlerFactory::Handlers HandlerFactory::addGameHandlers(Wiring& wiring) {
+    return add<LobbyJoinedHandler, GameJoinedHandler, StartMatchHandler, UpdateMatchScoreHandler,
+               EndMatchHandler, EndBeloteMatchHandler>(wiring);
 }
 
 } // namespace belote

@@ -23,7 +23,8 @@ void showMeld(const protocol::ChooseAnnounceResponse& meld, PlayerBalloonData& b
 }
 
 class NotifyPlayerActionHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::NOTIFY_PLAYER_ACTION; }
+    static constexpr std::string_view NAME = ResponseName::NOTIFY_PLAYER_ACTION;
+    std::string_view name() const override { return NAME; }
 
     void injectModels(Wiring& wiring) override {
         wiring.inject(_gameData, _playerDeckData, _playerPos);
@@ -50,7 +51,8 @@ class NotifyPlayerActionHandler : public BaseHandler {
 };
 
 class PassTurnHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::PASS_TURN; }
+    static constexpr std::string_view NAME = ResponseName::PASS_TURN;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_balloonData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -63,7 +65,8 @@ class PassTurnHandler : public BaseHandler {
 };
 
 class ChooseTrumpHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::CHOOSE_TRUMP; }
+    static constexpr std::string_view NAME = ResponseName::CHOOSE_TRUMP;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_playerPos, _gameData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -82,7 +85,8 @@ class ChooseTrumpHandler : public BaseHandler {
 };
 
 class ChooseContractHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::CHOOSE_CONTRACT; }
+    static constexpr std::string_view NAME = ResponseName::CHOOSE_CONTRACT;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_balloonData, _gameData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -123,7 +127,8 @@ class ChooseContractHandler : public BaseHandler {
 };
 
 class ChooseAnnounceHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::CHOOSE_ANNOUNCE; }
+    static constexpr std::string_view NAME = ResponseName::CHOOSE_ANNOUNCE;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_popupData, _balloonData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -143,7 +148,8 @@ class ChooseAnnounceHandler : public BaseHandler {
 };
 
 class ShowAnnounceHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::SHOW_ANNOUNCE; }
+    static constexpr std::string_view NAME = ResponseName::SHOW_ANNOUNCE;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_balloonData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -157,7 +163,8 @@ class ShowAnnounceHandler : public BaseHandler {
 };
 
 class PlayCardHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::PLAY_CARD; }
+    static constexpr std::string_view NAME = ResponseName::PLAY_CARD;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_playerDeckData, _balloonData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -179,7 +186,8 @@ class PlayCardHandler : public BaseHandler {
 };
 
 class ChangeRoundHandler : public BaseHandler {
-    std::string_view name() const override { return ResponseName::CHANGE_ROUND; }
+    static constexpr std::string_view NAME = ResponseName::CHANGE_ROUND;
+    std::string_view name() const override { return NAME; }
     void injectModels(Wiring& wiring) override { wiring.inject(_gameData, _playerDeckData); }
 
     Pause onDone(const Envelope& envelope) override {
@@ -212,9 +220,10 @@ class ChangeRoundHandler : public BaseHandler {
 
 } // namespace
 
-void HandlerFactory::addTurnHandlers(Wiring& wiring) {
-    add<NotifyPlayerActionHandler, PassTurnHandler, ChooseTrumpHandler, ChooseContractHandler,
-        ChooseAnnounceHandler, ShowAnnounceHandler, PlayCardHandler, ChangeRoundHandler>(wiring);
+HandlerFactory::Handlers HandlerFactory::addTurnHandlers(Wiring& wiring) {
+    return add<NotifyPlayerActionHandler, PassTurnHandler, ChooseTrumpHandler,
+               ChooseContractHandler, ChooseAnnounceHandler, ShowAnnounceHandler, PlayCardHandler,
+               ChangeRoundHandler>(wiring);
 }
 
 } // namespace belote

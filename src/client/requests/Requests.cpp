@@ -5,24 +5,23 @@
 namespace belote::client {
 
 using protocol::BeloteCommandDescriptor;
-using protocol::RequestName;
 
 void AskToJoinLobbyRequest::execute() const {
     BeloteCommandDescriptor envelope;
     envelope.mutable_asktojoinlobbyrequest();
-    send(RequestName::JOIN_LOBBY, envelope);
+    send(commandName, envelope);
 }
 
 void AskToJoinGameRequest::execute(int beloteVariant) const {
     BeloteCommandDescriptor envelope;
     envelope.mutable_asktojoingamerequest()->set_belotevariant(beloteVariant);
-    send(RequestName::JOIN_AS_PLAYER, envelope);
+    send(commandName, envelope);
 }
 
 void PassTurnRequest::execute() const {
     BeloteCommandDescriptor envelope;
     envelope.mutable_passturnrequest();
-    send(RequestName::PASS_TURN, envelope);
+    send(commandName, envelope);
 }
 
 void ChooseTrumpRequest::execute(int suit) const {
@@ -31,7 +30,7 @@ void ChooseTrumpRequest::execute(int suit) const {
     if (suit != TURNED_CARD) {
         request.set_cardsuit(suit);
     }
-    send(RequestName::CHOOSE_TRUMP, envelope);
+    send(commandName, envelope);
 }
 
 void ChooseContractRequest::makeContract(int value, int suit) const {
@@ -45,31 +44,31 @@ void ChooseContractRequest::makeContract(int value, int suit) const {
     } else {
         request.set_trumpsuit(suit);
     }
-    send(RequestName::CHOOSE_CONTRACT, envelope);
+    send(commandName, envelope);
 }
 
 void ChooseContractRequest::doubleContract() const {
     BeloteCommandDescriptor envelope;
     envelope.mutable_choosecontractrequest()->set_contre(true);
-    send(RequestName::CHOOSE_CONTRACT, envelope);
+    send(commandName, envelope);
 }
 
 void ChooseContractRequest::confirmContract() const {
     BeloteCommandDescriptor envelope;
     envelope.mutable_choosecontractrequest()->set_surcontre(true);
-    send(RequestName::CHOOSE_CONTRACT, envelope);
+    send(commandName, envelope);
 }
 
 void ChooseAnnounceRequest::execute() const {
     BeloteCommandDescriptor envelope;
     envelope.mutable_chooseannouncerequest()->set_showannounce(true);
-    send(RequestName::CHOOSE_ANNOUNCE, envelope);
+    send(commandName, envelope);
 }
 
 void PlayCardRequest::execute(const protocol::Card& card) const {
     BeloteCommandDescriptor envelope;
     *envelope.mutable_playcardrequest()->mutable_playedcard() = card;
-    send(RequestName::PLAY_CARD, envelope);
+    send(commandName, envelope);
 }
 
 } // namespace belote::client

@@ -26,18 +26,27 @@ private:
 class AskToJoinLobbyRequest : public BaseRequest {
 public:
     void execute() const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::JOIN_LOBBY;
 };
 
 /// Joins a new game of a `BeloteVariant`, or the restored game whatever its variant.
 class AskToJoinGameRequest : public BaseRequest {
 public:
     void execute(int beloteVariant) const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::JOIN_AS_PLAYER;
 };
 
 /// Passes, in a trump round or in the auction.
 class PassTurnRequest : public BaseRequest {
 public:
     void execute() const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::PASS_TURN;
 };
 
 class ChooseTrumpRequest : public BaseRequest {
@@ -46,6 +55,9 @@ public:
 
     /// Takes trump in a `CardSuit`, or in that of the `TURNED_CARD`.
     void execute(int suit) const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::CHOOSE_TRUMP;
 };
 
 class ChooseContractRequest : public BaseRequest {
@@ -59,17 +71,26 @@ public:
     void doubleContract() const;
     /// A surcoinche.
     void confirmContract() const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::CHOOSE_CONTRACT;
 };
 
 /// Declares the meld that was offered. Declining takes no request.
 class ChooseAnnounceRequest : public BaseRequest {
 public:
     void execute() const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::CHOOSE_ANNOUNCE;
 };
 
 class PlayCardRequest : public BaseRequest {
 public:
     void execute(const protocol::Card& card) const;
+
+private:
+    static constexpr std::string_view commandName = protocol::RequestName::PLAY_CARD;
 };
 
 } // namespace belote::client
