@@ -4,12 +4,13 @@
 
 namespace belote {
 
-bool GameConfig::createGame() {
+GameConfig::CreateGame::operator bool() const {
     return platform::Runtime::single<GameConfig>()._createGame;
 }
 
-void GameConfig::setCreateGame(bool createGame) {
+const GameConfig::CreateGame& GameConfig::CreateGame::operator=(bool createGame) const {
     platform::Runtime::single<GameConfig>()._createGame = createGame;
+    return *this;
 }
 
 } // namespace belote

@@ -11,10 +11,16 @@ public:
     /// The length of the countdown of a decision.
     static constexpr std::chrono::seconds ACTION_TIMER{15};
 
+    /// The value of `CREATE_GAME`, which the running application keeps.
+    class CreateGame {
+    public:
+        explicit operator bool() const;
+        const CreateGame& operator=(bool createGame) const;
+    };
+
     /// Whether the game screens are still to be created, as they are at the start and whenever a
     /// table has been left. Until they are, the responses of a game are skipped.
-    [[nodiscard]] static bool createGame();
-    static void setCreateGame(bool createGame);
+    static constexpr CreateGame CREATE_GAME{};
 
 private:
     bool _createGame = true;

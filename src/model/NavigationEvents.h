@@ -13,11 +13,11 @@ class DisplayObject;
 namespace belote {
 
 /// What an entry of the navigation history stands for.
-enum class HistoryEntryType { SCREEN, MENU, POPUP };
+enum class HistoryEntryType { NAV_HISTORY_SCREEN, NAV_HISTORY_MENU, NAV_HISTORY_POPUP };
 
 /// A key press, handed to the mediator that claimed the key on the top entry of the history.
 struct KeyOverride {
-    HistoryEntryType type = HistoryEntryType::SCREEN;
+    HistoryEntryType type = HistoryEntryType::NAV_HISTORY_SCREEN;
     /// Every claimant hears of the press; only this one acts.
     const platform::Bean* who = nullptr;
 };

@@ -15,11 +15,16 @@ std::string wordAt(std::span<const char* const> words, int index) {
 
 } // namespace
 
-std::string PlayerCard::getCardSuit(int suit) {
+const PlayerCard& PlayerCard::getInstance() {
+    static constexpr PlayerCard INSTANCE;
+    return INSTANCE;
+}
+
+std::string PlayerCard::getCardSuit(int suit) const {
     return wordAt(SUIT_WORDS, suit);
 }
 
-std::string PlayerCard::getCardRank(int rank) {
+std::string PlayerCard::getCardRank(int rank) const {
     return wordAt(RANK_WORDS, rank);
 }
 

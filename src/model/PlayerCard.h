@@ -6,9 +6,13 @@
 namespace belote {
 
 /// A number that is no suit or rank has the empty word.
-struct PlayerCard {
-    [[nodiscard]] static std::string getCardSuit(int suit);
-    [[nodiscard]] static std::string getCardRank(int rank);
+class PlayerCard {
+public:
+    /// The one table, which never changes.
+    [[nodiscard]] static const PlayerCard& getInstance();
+
+    [[nodiscard]] std::string getCardSuit(int suit) const;
+    [[nodiscard]] std::string getCardRank(int rank) const;
 };
 
 } // namespace belote

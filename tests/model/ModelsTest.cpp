@@ -63,10 +63,10 @@ TEST(GameData, ANewDealKeepsOnlyWhatBelongsToTheTable) {
 }
 
 TEST(PlayerCard, NamesOnlySuitsAndRanks) {
-    EXPECT_EQ(PlayerCard::getCardSuit(protocol::DIAMONDS), "diamonds");
-    EXPECT_EQ(PlayerCard::getCardRank(protocol::TEN), "10");
-    EXPECT_EQ(PlayerCard::getCardSuit(-1), "");
-    EXPECT_EQ(PlayerCard::getCardRank(8), "");
+    EXPECT_EQ(PlayerCard::getInstance().getCardSuit(protocol::DIAMONDS), "diamonds");
+    EXPECT_EQ(PlayerCard::getInstance().getCardRank(protocol::TEN), "10");
+    EXPECT_EQ(PlayerCard::getInstance().getCardSuit(-1), "");
+    EXPECT_EQ(PlayerCard::getInstance().getCardRank(8), "");
 }
 
 using ConstTest = RuntimeTest;

@@ -284,7 +284,7 @@ std::vector<std::string> AppHarness::textsOutsideScreen() const {
 std::vector<std::string> AppHarness::history() const {
     std::vector<std::string> names;
     for (const auto& entry : bean<ScreenNavigationController>().history()) {
-        const char* kind = entry.type == HistoryEntryType::MENU ? "menu" : "popup";
+        const char* kind = entry.type == HistoryEntryType::NAV_HISTORY_MENU ? "menu" : "popup";
         names.emplace_back(entry.screens != nullptr ? entry.screens->name : kind);
     }
     return names;

@@ -71,7 +71,7 @@ void ScreenNavigationController::postConstruct() {
 
 // The entry is pushed first, so that the claims of the new views' mediators land on it.
 void ScreenNavigationController::navigateTo(const ScreenSet& screens) {
-    push({.type = HistoryEntryType::SCREEN, .screens = &screens});
+    push({.type = HistoryEntryType::NAV_HISTORY_SCREEN, .screens = &screens});
     showViews(screens);
 }
 
@@ -112,7 +112,7 @@ void ScreenNavigationController::openMenu(const View& view) {
         return;
     }
     setScreenTouchable(false);
-    push({.type = HistoryEntryType::MENU, .view = view});
+    push({.type = HistoryEntryType::NAV_HISTORY_MENU, .view = view});
     _menuAdded = view;
     _viewManager->add(view);
 }
@@ -133,7 +133,7 @@ void ScreenNavigationController::open(PopupType type) {
     if (!view) {
         return;
     }
-    push({.type = HistoryEntryType::POPUP, .view = view});
+    push({.type = HistoryEntryType::NAV_HISTORY_POPUP, .view = view});
     _popUpsAdded.push_back({type, view});
     _viewManager->add(view);
     if (!staysOnTop(view)) {
@@ -179,15 +179,15 @@ void ScreenNavigationController::popViewsFromHistory(Rebuild rebuild) {
     _viewsAddedHistory.pop_back();
     log::trace("BACK - NUM VIEWS: {}", _viewsAddedHistory.size());
 
-    if (entry.type == HistoryEntryType::POPUP) {
+    if (entry.type == HistoryEntryType::NAV_HISTORY_POPUP) {
         closePopup(entry.view);
-    } else if (entry.type == HistoryEntryType::MENU) {
+    } else if (entry.type == HistoryEntryType::NAV_HISTORY_MENU) {
         closeMenu();
     } else if (_viewsAddedHistory.empty()) {
         Runtime::current().quit();
     } else {
         // The bottom entry is the home screen's, so this ends.
-        while (_viewsAddedHistory.back().type != HistoryEntryType::SCREEN) {
+        while (_viewsAddedHistory.back().type != HistoryEntryType::NAV_HISTORY_SCREEN) {
             popViewsFromHistory(Rebuild::YES);
         }
         if (rebuild == Rebuild::YES) {

@@ -27,7 +27,7 @@ void BaseHandler::cancelRelease() {
 }
 
 BaseHandler::Pause BaseHandler::apply(const protocol::ResponseFrame& frame) {
-    if (needsGameScreens() && GameConfig::createGame()) {
+    if (needsGameScreens() && GameConfig::CREATE_GAME) {
         return AT_ONCE;
     }
     try {

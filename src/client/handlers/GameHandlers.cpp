@@ -45,7 +45,7 @@ class LobbyJoinedHandler : public BaseHandler {
     }
 
     Pause onDone(const Envelope& /*envelope*/) override {
-        GameConfig::setCreateGame(true);
+        GameConfig::CREATE_GAME = true;
         _sound->stopAllSounds();
         if (std::exchange(_userActionsData->rejoinGame, false)) {
             cancelRelease(); // From here on the queue is the new game's.
@@ -77,7 +77,7 @@ class GameJoinedHandler : public BaseHandler {
         const auto& state = envelope.gamejoinedresponse().gamestate();
         _sound->stopAllSounds();
         copyGame(state);
-        if (GameConfig::createGame()) {
+        if (GameConfig::CREATE_GAME) {
             createGameScreens(state);
         }
         seatPlayers(state);
@@ -116,7 +116,7 @@ class GameJoinedHandler : public BaseHandler {
     }
 
     void createGameScreens(const GameState& state) {
-        GameConfig::setCreateGame(false);
+        GameConfig::CREATE_GAME = false;
         bus().dispatch(ScreenNavigationEvent::NAVIGATE_TO_GAME_SCREENS);
         bus().dispatch(PlayerSitEvent::CREATE_PLAYERS);
         if (state.currentround() == protocol::WAITING) {

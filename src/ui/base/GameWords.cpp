@@ -36,7 +36,7 @@ std::string trumpWord(const GameData& gameData) {
     if (gameData.noCardsTrump) {
         return PlayerBalloonData::NO_TRUMP;
     }
-    return gameData.trumpSuit ? PlayerCard::getCardSuit(*gameData.trumpSuit) : "";
+    return gameData.trumpSuit ? PlayerCard::getInstance().getCardSuit(*gameData.trumpSuit) : "";
 }
 
 std::string trumpIcon(std::string_view trumpWord) {
@@ -48,7 +48,8 @@ std::string teamColor(int seat) {
 }
 
 std::string cardTexture(int suit, int rank) {
-    return "game_card_" + PlayerCard::getCardSuit(suit) + "_" + PlayerCard::getCardRank(rank);
+    return "game_card_" + PlayerCard::getInstance().getCardSuit(suit) + "_" +
+           PlayerCard::getInstance().getCardRank(rank);
 }
 
 std::string announceText(int announce) {

@@ -41,7 +41,8 @@ void SelectTrumpPopupView::addTurnedCard(std::string_view cardTexture) {
 void SelectTrumpPopupView::addSuits() {
     StackItems suits;
     for (const protocol::CardSuit suit : SUITS) {
-        _suitButtons.at(suit) = gameImage("popup_btn_suit_" + PlayerCard::getCardSuit(suit));
+        _suitButtons.at(suit) =
+            gameImage("popup_btn_suit_" + PlayerCard::getInstance().getCardSuit(suit));
         suits.push_back(_suitButtons.at(suit));
     }
     content().addChild(columnOf({rowOf(suits, contentGap), _skipButton}, contentGap));

@@ -27,7 +27,7 @@ void AbstractAbandonGamePopupMediator::quitGame() {
 
     // This pops the game's entry; the server's answer then pops the lobby's.
     _dispatcher->dispatch(ScreenNavigationEvent::RAW_NAVIGATION_HISTORY_BACK);
-    GameConfig::setCreateGame(true);
+    GameConfig::CREATE_GAME = true;
     _askToJoinLobby->execute();
 }
 

@@ -71,8 +71,9 @@ void BalloonMessage::addCoincheSurcoincheText(bool isCoinche) {
 
 void BalloonMessage::addAnnouncementCards(const std::vector<protocol::Card>& cards) {
     for (const protocol::Card& card : cards) {
-        cardPictures.push_back("announcement_minicard_" + PlayerCard::getCardSuit(card.suit()) +
-                               "_" + PlayerCard::getCardRank(card.rank()));
+        cardPictures.push_back("announcement_minicard_" +
+                               PlayerCard::getInstance().getCardSuit(card.suit()) + "_" +
+                               PlayerCard::getInstance().getCardRank(card.rank()));
     }
 }
 
@@ -81,7 +82,7 @@ void BalloonMessage::addContractSuit(std::string_view contractSaTa,
     if (!contractSaTa.empty()) {
         suitPicture = trumpIcon(contractSaTa);
     } else if (contractSuit) {
-        suitPicture = trumpIcon(PlayerCard::getCardSuit(*contractSuit));
+        suitPicture = trumpIcon(PlayerCard::getInstance().getCardSuit(*contractSuit));
     }
 }
 
