@@ -7,28 +7,48 @@
 
 #include <fmt/core.h>
 
+#include <array>
+
 namespace belote {
 namespace {
 
 using platform::Runtime;
 
-constexpr std::pair<SoundHelper::SoundId, std::string_view> ASSETS[] = {
-    {SoundHelper::BUTTONS_CLICKS, "SoundClickBtn"},
-    {SoundHelper::SOUND_MOVE_FLIP_CARD_ONE, "SoundMoveFlipCardOne"},
-    {SoundHelper::SOUND_MOVE_FLIP_CARD_TWO, "SoundMoveFlipCardTwo"},
-    {SoundHelper::SOUND_MOVE_FLIP_CARD_THREE, "SoundMoveFlipCardThree"},
-    {SoundHelper::SOUND_MOVE_CARD_ONE, "SoundMoveCardOne"},
-    {SoundHelper::SOUND_MOVE_CARD_TWO, "SoundMoveCardTwo"},
-    {SoundHelper::SOUND_MOVE_CARD_THREE, "SoundMoveCardThree"},
-    {SoundHelper::DISTRIBUTE_CARDS, "SoundDistributeMorto"},
-    {SoundHelper::CARD_CLICKED, "SoundCardClicked"},
-    {SoundHelper::SOUND_CHAT_MESSAGE, "SoundChat"},
-    {SoundHelper::SOUND_END_VICTORY, "SoundVictory"},
-    {SoundHelper::SOUND_END_DEFEAT, "SoundDefeat"},
-    {SoundHelper::SOUND_TURN_START, "SoundTurnStart"},
-    {SoundHelper::SOUND_COUNT_DOWN, "SoundCountDown"},
-    {SoundHelper::SOUND_POPUP_OPEN, "SoundPopup"},
+struct Sound {
+    SoundHelper::SoundId soundId;
+    std::string_view id;
+    std::string_view asset;
 };
+
+/// In the order of the enumeration.
+constexpr std::array<Sound, SoundHelper::SOUND_POPUP_OPEN + 1> SOUNDS{{
+    {SoundHelper::BUTTONS_CLICKS, "buttonsClicks", "SoundClickBtn"},
+    {SoundHelper::SOUND_MOVE_FLIP_CARD_ONE, "soundMoveFlipCardOne", "SoundMoveFlipCardOne"},
+    {SoundHelper::SOUND_MOVE_FLIP_CARD_TWO, "soundMoveFlipCardTwo", "SoundMoveFlipCardTwo"},
+    {SoundHelper::SOUND_MOVE_FLIP_CARD_THREE, "soundMoveFlipCardThree", "SoundMoveFlipCardThree"},
+    {SoundHelper::SOUND_MOVE_CARD_ONE, "soundMoveCardOne", "SoundMoveCardOne"},
+    {SoundHelper::SOUND_MOVE_CARD_TWO, "soundMoveCardTwo", "SoundMoveCardTwo"},
+    {SoundHelper::SOUND_MOVE_CARD_THREE, "soundMoveCardThree", "SoundMoveCardThree"},
+    {SoundHelper::DISTRIBUTE_CARDS, "soundDistributeCards", "SoundDistributeMorto"},
+    {SoundHelper::CARD_CLICKED, "soundCardClicked", "SoundCardClicked"},
+    {SoundHelper::SOUND_CHAT_MESSAGE, "soundChatMessage", "SoundChat"},
+    {SoundHelper::SOUND_END_VICTORY, "soundEndVictory", "SoundVictory"},
+    {SoundHelper::SOUND_END_DEFEAT, "soundEndDefeat", "SoundDefeat"},
+    {SoundHelper::SOUND_TURN_START, "soundTurnStart", "SoundTurnStart"},
+    {SoundHelper::SOUND_COUNT_DOWN, "soundCountDown", "SoundCountDown"},
+    {SoundHelper::SOUND_POPUP_OPEN, "soundPopupOpen", "SoundPopup"},
+}};
+
+static_assert(
+    [] {
+        for (std::size_t row = 0; row < SOUNDS.size(); ++row) {
+            if (SOUNDS.at(row).soundId != static_cast<SoundHelper::SoundId>(row)) {
+                return false;
+            }
+        }
+        return true;
+    }(),
+    "the rows are in the order of the sounds");
 
 platform::SoundPlayer* soundDevice() {
     return Runtime::current().devices.sound.get();
@@ -41,14 +61,18 @@ SoundHelper::SoundHelper() {
         return;
     }
     const auto folder = Runtime::current().options.applicationDir / "sounds";
-    for (const auto& [soundId, asset] : ASSETS) {
-        const auto file = folder / fmt::format("{}.wav", asset);
+    for (const Sound& sound : SOUNDS) {
+        const auto file = folder / fmt::format("{}.wav", sound.asset);
         // Like any other installed file, a sound that is missing or damaged ends the run.
         if (!soundDevice()->load(file)) {
             throw platform::AssetError(file);
         }
-        _loaded.emplace(soundId, file);
+        _loaded.emplace(sound.soundId, file);
     }
+}
+
+std::string_view SoundHelper::id(SoundId soundId) {
+    return SOUNDS.at(soundId).id;
 }
 
 void SoundHelper::playSound(SoundId soundId) const {

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <map>
+#include <string_view>
 
 namespace belote {
 
@@ -25,6 +26,9 @@ public:
         SOUND_COUNT_DOWN,
         SOUND_POPUP_OPEN,
     };
+
+    /// The name by which the sound is known: "buttonsClicks" for `BUTTONS_CLICKS`.
+    [[nodiscard]] static std::string_view id(SoundId soundId);
 
     /// Loads every sound, unless the program has no sound device. Throws `AssetError` when one
     /// cannot be loaded.
