@@ -28,8 +28,9 @@ void FontsManagerUtils::registerFonts() {
 
     try {
         const auto families = nlohmann::json::parse(readFile(descriptor).value_or(""));
-        for (const char* name : {FontName::TITLE, FontName::TEXT, FontName::SCORE, FontName::NUMBER,
-                                 FontName::DEVICE}) {
+        for (const char* name :
+             {FontName::Bellerrose, FontName::CenturyGothic, FontName::SnappyService,
+              FontName::HelvicaNumber, FontName::DEVICE}) {
             const auto& family = families.at(name);
             Fonts::current().add(name, {faceOf(family.at("file")), faceOf(family.at("boldFile")),
                                         family.at("scale")});

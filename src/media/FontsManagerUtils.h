@@ -4,10 +4,10 @@
 namespace belote {
 
 struct FontName {
-    static constexpr const char* TITLE = "bll";
-    static constexpr const char* TEXT = "cg";
-    static constexpr const char* SCORE = "ss";
-    static constexpr const char* NUMBER = "hl";
+    static constexpr const char* Bellerrose = "bll";
+    static constexpr const char* CenturyGothic = "cg";
+    static constexpr const char* SnappyService = "ss";
+    static constexpr const char* HelvicaNumber = "hl";
     static constexpr const char* DEVICE = "Arial";
 };
 

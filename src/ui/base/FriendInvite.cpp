@@ -17,7 +17,7 @@ std::shared_ptr<Button> inviteButton() {
     auto button = BaseView::gameButton("main_btnInviteFriends");
     const Rect skin = button->localBounds();
     TextField& label = button->setText(LocaleManager::getString("invite_friends_button"),
-                                       {FontName::TEXT, LABEL_SIZE, platform::WHITE});
+                                       {FontName::CenturyGothic, LABEL_SIZE, platform::WHITE});
     label.wordWrap = true;
     label.setWidth(skin.width / 2);
     label.centreOn(skin.centre() + Point{LABEL_OFFSET, 0});

@@ -26,13 +26,13 @@ constexpr double SIMPLE_TEXT_MARGIN = 5;
 void PopupView::addTitle(std::string title, HAlign position, double fontSize) {
     _titlePosition = position;
     _title = heading(std::move(title), fontSize, maxInnerWidth() - _titleContent->width(),
-                     FontName::TITLE);
+                     FontName::Bellerrose);
     _size.width += _title->width();
     _size.height += _title->height();
 }
 
 void PopupView::addSubtitle(std::string subtitle, double fontSize) {
-    _subtitle = heading(std::move(subtitle), fontSize, maxInnerWidth(), FontName::TEXT);
+    _subtitle = heading(std::move(subtitle), fontSize, maxInnerWidth(), FontName::CenturyGothic);
     _size.width = std::max(_size.width, _subtitle->width());
     _size.height += _subtitle->height() + contentGap;
 }

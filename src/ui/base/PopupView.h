@@ -69,9 +69,9 @@ protected:
     Point panelCentre = stageCentre();
 
     /// A text in the popups' colour, wrapped within `maxWidth` and cut to its own size.
-    [[nodiscard]] static std::shared_ptr<TextField> wrappedText(std::string text, double fontSize,
-                                                                double maxWidth,
-                                                                const char* font = FontName::TEXT);
+    [[nodiscard]] static std::shared_ptr<TextField>
+    wrappedText(std::string text, double fontSize, double maxWidth,
+                const char* font = FontName::CenturyGothic);
 
 private:
     /// Shrinks a little rather than leave a word alone on a second line.

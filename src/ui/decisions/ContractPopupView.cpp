@@ -19,7 +19,7 @@ constexpr double BUTTON_TEXT_SIZE = 32;
 std::shared_ptr<Button> textButton(std::string_view texture, std::string_view textKey) {
     auto button = BaseView::gameButton(texture);
     button->setText(LocaleManager::getString(textKey),
-                    {FontName::TEXT, BUTTON_TEXT_SIZE, platform::WHITE, true});
+                    {FontName::CenturyGothic, BUTTON_TEXT_SIZE, platform::WHITE, true});
     return button;
 }
 
@@ -46,14 +46,16 @@ void ContractPopupView::addHeading(const std::optional<StandingContract>& standi
     addTitle(LocaleManager::getString("contract_popup_title"));
     if (standing) {
         const auto caption = label(LocaleManager::getString("contract_popup_previous"),
-                                   FontName::TEXT, CAPTION_SIZE, TEXT_COLOR);
-        const auto holder = label(standing->holderName, FontName::TEXT, CAPTION_SIZE, TEXT_COLOR);
+                                   FontName::CenturyGothic, CAPTION_SIZE, TEXT_COLOR);
+        const auto holder =
+            label(standing->holderName, FontName::CenturyGothic, CAPTION_SIZE, TEXT_COLOR);
         holder->format.bold = true;
         holder->setWidth(points(MAX_NAME_WIDTH));
-        const auto badge = std::make_shared<ContractBadge>(
-            "popup_lastContract_bkg_red",
-            label(std::to_string(standing->value), FontName::SCORE, VALUE_SIZE, platform::WHITE),
-            trumpIcon(standing->trumpWord));
+        const auto badge = std::make_shared<ContractBadge>("popup_lastContract_bkg_red",
+                                                           label(std::to_string(standing->value),
+                                                                 FontName::SnappyService,
+                                                                 VALUE_SIZE, platform::WHITE),
+                                                           trumpIcon(standing->trumpWord));
         titleContent().addChild(rowOf({columnOf({caption, holder}, 0), badge}, contentGap));
         measureTitleContent();
     }

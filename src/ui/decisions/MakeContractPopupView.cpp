@@ -67,12 +67,12 @@ std::shared_ptr<Sprite> MakeContractPopupView::makeValueSelector() {
     const Rect box = field->addChild(gameImage("popup_contractValue_bkg"))->bounds();
     _value = field->add<TextField>(
         platform::Size{box.width, box.height}, "",
-        platform::TextFormat{FontName::SCORE, points(VALUE_SIZE), TEXT_COLOR});
+        platform::TextFormat{FontName::SnappyService, points(VALUE_SIZE), TEXT_COLOR});
     _lowerContract = addArrow(*field, "popup_contractValue_btnBack", platform::HAlign::LEFT);
     _raiseContract = addArrow(*field, "popup_contractValue_btnNext", platform::HAlign::RIGHT);
 
-    const auto message = label(LocaleManager::getString("contract_popup_message"), FontName::TEXT,
-                               MESSAGE_SIZE, TEXT_COLOR);
+    const auto message = label(LocaleManager::getString("contract_popup_message"),
+                               FontName::CenturyGothic, MESSAGE_SIZE, TEXT_COLOR);
     return columnOf({message, field}, contentGap);
 }
 

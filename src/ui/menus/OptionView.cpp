@@ -52,12 +52,12 @@ double avatarSide() {
 }
 
 double seatLineHeight() {
-    return BaseView::label("Wg", FontName::TEXT, SEAT_TEXT_SIZE, BLACK)->height();
+    return BaseView::label("Wg", FontName::CenturyGothic, SEAT_TEXT_SIZE, BLACK)->height();
 }
 
 /// A line of text centred under an avatar whose top left corner is the origin.
 std::shared_ptr<Label> seatLine(std::string content, Color color, double width, double top) {
-    auto line = BaseView::label(std::move(content), FontName::TEXT, SEAT_TEXT_SIZE, color);
+    auto line = BaseView::label(std::move(content), FontName::CenturyGothic, SEAT_TEXT_SIZE, color);
     line->setWidth(width);
     line->centreOn({avatarSide() / 2, top + seatLineHeight() / 2});
     return line;
@@ -119,7 +119,7 @@ void OptionView::addTitleRow() {
 
     const double rowHeight = _closeButton->height();
     const auto title =
-        addChild(label(text("game_option_menu_title"), FontName::TITLE, TITLE_SIZE, BLACK));
+        addChild(label(text("game_option_menu_title"), FontName::Bellerrose, TITLE_SIZE, BLACK));
     title->setWidth(right - _contentGap - _bkgBorder);
     title->setPosition({_bkgBorder, _posY + (rowHeight - title->height()) / 2});
     _posY += rowHeight + _contentGap;
@@ -151,7 +151,7 @@ void OptionView::addSpeeds() {
                          "options_speed_btn_selected");
     for (std::size_t index = 0; index < _speeds.size(); ++index) {
         _speeds[index]->setText(text(SPEED_KEYS[index]),
-                                {FontName::TEXT, TEXT_SIZE / percentDrawScale(), BLACK});
+                                {FontName::CenturyGothic, TEXT_SIZE / percentDrawScale(), BLACK});
     }
 }
 
@@ -172,8 +172,8 @@ void OptionView::addHintRow() {
                                                            "options_showTips_check_selected"));
     _showCardHints->setPosition({_bkgBorder, _posY});
     const Rect box = _showCardHints->bounds();
-    const auto caption =
-        addChild(label(text("game_option_menu_toggle_hint"), FontName::TEXT, TEXT_SIZE, BLACK));
+    const auto caption = addChild(
+        label(text("game_option_menu_toggle_hint"), FontName::CenturyGothic, TEXT_SIZE, BLACK));
     caption->setPosition({box.right() + 2 * _contentGap, box.centre().y - caption->height() / 2});
     _posY = box.bottom() + _contentGap;
 }
@@ -183,7 +183,7 @@ void OptionView::addAbandonButton() {
     _abandonGameButton = addChild(gameButton("options_quitGame_btn"));
     _abandonGameButton->scaleWhenDown = PRESSED_SCALE;
     _abandonGameButton->setText(text("game_option_menu_abandon_game"),
-                                {FontName::TEXT, ABANDON_TEXT_SIZE, BLACK, true});
+                                {FontName::CenturyGothic, ABANDON_TEXT_SIZE, BLACK, true});
     _abandonGameButton->setPosition({stageCentre().x - _abandonGameButton->width() / 2, _posY});
     _posY += _abandonGameButton->height() + _contentGap;
 }
@@ -197,7 +197,8 @@ void OptionView::addDivider() {
 }
 
 void OptionView::addHeading(std::string text) {
-    const auto heading = addChild(label(std::move(text), FontName::TEXT, TEXT_SIZE, BLACK));
+    const auto heading =
+        addChild(label(std::move(text), FontName::CenturyGothic, TEXT_SIZE, BLACK));
     heading->setWidth(innerWidth());
     heading->setPosition({_bkgBorder, _posY});
     _posY += heading->height() + _contentGap;

@@ -46,8 +46,9 @@ constexpr RowTexts ROWS[] = {
 
 GroupedList::Style listStyle() {
     const auto look = [](const char* skin, Color color, double margin) {
-        return GroupedList::Look{
-            BaseView::tex(skin), {FontName::TEXT, BaseView::points(TEXT_SIZE), color}, margin};
+        return GroupedList::Look{BaseView::tex(skin),
+                                 {FontName::CenturyGothic, BaseView::points(TEXT_SIZE), color},
+                                 margin};
     };
     return {.header = look("config_list_title_bkg", WHITE, HEADER_MARGIN),
             .row = look("config_list_item_bkg_up", BLACK, ROW_MARGIN),
@@ -63,7 +64,7 @@ ToggleSwitch::Style switchStyle() {
             .pressedThumb = BaseView::tex("config_switcher_on-off_button_down"),
             .onText = LocaleManager::getString("turn_on_button"),
             .offText = LocaleManager::getString("turn_off_button"),
-            .format = {FontName::TEXT, TEXT_SIZE / BaseView::percentDrawScale(), WHITE}};
+            .format = {FontName::CenturyGothic, TEXT_SIZE / BaseView::percentDrawScale(), WHITE}};
 }
 
 } // namespace
@@ -86,8 +87,8 @@ void OptionsApplicationView::addHeader() {
     _backButton->setPosition(BACK_BUTTON_OFFSET +
                              Point{0, (BAR_HEIGHT - _backButton->height()) / 2});
 
-    addChild(
-        label(LocaleManager::getString("app_option_menu_title"), FontName::TEXT, TEXT_SIZE, WHITE))
+    addChild(label(LocaleManager::getString("app_option_menu_title"), FontName::CenturyGothic,
+                   TEXT_SIZE, WHITE))
         ->centreOn({stageCentre().x, BAR_HEIGHT / 2});
 }
 

@@ -40,8 +40,8 @@ void WaitingPlayersPopupView::animateLoading(int loadingFrame) {
 void WaitingPlayersPopupView::addCancelButton(std::string text, Point topCentre) {
     _cancelButton = content().add<Sprite>();
     const auto background = _cancelButton->addChild(gameScale9Image("popup_btn_bkg", BUTTON_GRID));
-    const auto caption =
-        _cancelButton->addChild(label(std::move(text), FontName::TEXT, TEXT_SIZE, TEXT_COLOR));
+    const auto caption = _cancelButton->addChild(
+        label(std::move(text), FontName::CenturyGothic, TEXT_SIZE, TEXT_COLOR));
     const double padding = points(TEXT_MARGIN + BUTTON_PADDING);
     background->setSize(caption->width() + padding, caption->height() + padding);
     caption->centreOn(background->bounds().centre());

@@ -50,7 +50,7 @@ void WebContainerPopupView::createBackground(double bannerHeight) {
     const auto pixels = [&](double units) {
         return std::round(units * display.stage().contentScale);
     };
-    _webView = Runtime::current().devices.webViews->create(FontName::TEXT);
+    _webView = Runtime::current().devices.webViews->create(FontName::CenturyGothic);
     _webView->y = pixels(_closeButton->bounds().bottom() + margin);
     _webView->setSize(display.nativeLayer().size.width,
                       pixels(currentStageHeight() - bannerHeight - margin) - _webView->y);

@@ -40,7 +40,7 @@ EndGameView::EndGameView() : _contentGap(points(CONTENT_GAP)), _borderGap(points
 }
 
 void EndGameView::addTitle(std::string text) {
-    _title = addChild(label(std::move(text), FontName::TITLE, TITLE_SIZE, platform::BLACK));
+    _title = addChild(label(std::move(text), FontName::Bellerrose, TITLE_SIZE, platform::BLACK));
     _titleDiv = addChild(gameImage("popup_div"));
 }
 

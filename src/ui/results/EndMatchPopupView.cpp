@@ -47,11 +47,12 @@ void EndMatchPopupView::addTeamInfo(std::string_view ourTeam, std::string_view t
 void EndMatchPopupView::addContractInfo(bool playerHasContract, std::string value,
                                         std::string_view trumpTexture, bool hasCoinche,
                                         bool hasSurcoinche) {
-    const Rect badge = append(
-        std::make_shared<ContractBadge>(
-            "endround_contract_bkg",
-            label(std::move(value), FontName::TEXT, CONTRACT_VALUE_SIZE, TEXT_COLOR), trumpTexture),
-        _columns.middle(ScoreColumns::ofTeam(playerHasContract)));
+    const Rect badge =
+        append(std::make_shared<ContractBadge>("endround_contract_bkg",
+                                               label(std::move(value), FontName::CenturyGothic,
+                                                     CONTRACT_VALUE_SIZE, TEXT_COLOR),
+                                               trumpTexture),
+               _columns.middle(ScoreColumns::ofTeam(playerHasContract)));
     _nextY += contentGap;
 
     const auto caption = content().add<ScoreListDisplay>(_columns, ScoreListDisplay::ROW);
@@ -92,10 +93,10 @@ void EndMatchPopupView::setMatchWinner(std::string_view winnerTexture, bool play
 
 void EndMatchPopupView::addNextRoundCoutdown(std::string text) {
     const auto words = [](std::string wording) {
-        return label(std::move(wording), FontName::TEXT, COUNTDOWN_SIZE, TEXT_COLOR);
+        return label(std::move(wording), FontName::CenturyGothic, COUNTDOWN_SIZE, TEXT_COLOR);
     };
-    _countdown = label(LocaleManager::getString("end_game_popup_zero_time"), FontName::SCORE,
-                       COUNTDOWN_SIZE, TEXT_COLOR);
+    _countdown = label(LocaleManager::getString("end_game_popup_zero_time"),
+                       FontName::SnappyService, COUNTDOWN_SIZE, TEXT_COLOR);
     _nextY += contentGap;
     append(rowOf({words(std::move(text)), _countdown,
                   words(LocaleManager::getString("end_game_popup_seconds"))},

@@ -5,9 +5,12 @@ namespace belote {
 ScoreLine::ScoreLine(const Style& style)
     : _teamShare(style.teamShare),
       _background(addChild(BaseView::gameScale9Image(style.background, style.grid))),
-      _ours(addChild(BaseView::label("", FontName::SCORE, style.valueSize, style.colorText))),
-      _caption(addChild(BaseView::label("", FontName::TEXT, style.labelSize, style.colorText))),
-      _theirs(addChild(BaseView::label("", FontName::SCORE, style.valueSize, style.colorText))) {}
+      _ours(
+          addChild(BaseView::label("", FontName::SnappyService, style.valueSize, style.colorText))),
+      _caption(
+          addChild(BaseView::label("", FontName::CenturyGothic, style.labelSize, style.colorText))),
+      _theirs(addChild(
+          BaseView::label("", FontName::SnappyService, style.valueSize, style.colorText))) {}
 
 void ScoreLine::show(int ours, std::string caption, int theirs) {
     _ours->text = std::to_string(ours);

@@ -19,9 +19,9 @@ std::shared_ptr<Label> emptyLabel(const char* font, double size) {
 
 ScoreListDisplay::ScoreListDisplay(ScoreColumns columns, Style style)
     : _columns(columns), _band(addChild(BaseView::gameScale9Image(style.band, BAND_GRID))),
-      _text(addChild(emptyLabel(FontName::TEXT, TEXT_SIZE))),
-      _ourPoints(addChild(emptyLabel(FontName::SCORE, style.figureSize))),
-      _theirPoints(addChild(emptyLabel(FontName::SCORE, style.figureSize))) {
+      _text(addChild(emptyLabel(FontName::CenturyGothic, TEXT_SIZE))),
+      _ourPoints(addChild(emptyLabel(FontName::SnappyService, style.figureSize))),
+      _theirPoints(addChild(emptyLabel(FontName::SnappyService, style.figureSize))) {
     _band->setWidth(columns.totalWidth());
     _text->setWidth(columns.width - BaseView::points(TEXT_INDENT));
 }

@@ -67,9 +67,10 @@ void ScorePanel::setScores(const std::vector<ScoreRow>& rows, int ourTotal, int 
 
 void ScorePanel::addHeader() {
     _header = add<Sprite>();
-    const auto caption = _header->addChild(label(LocaleManager::getString("game_score_objective"),
-                                                 FontName::TEXT, CAPTION_SIZE, platform::WHITE));
-    _goal = _header->addChild(label("0", FontName::SCORE, GOAL_SIZE, GOAL_COLOR));
+    const auto caption =
+        _header->addChild(label(LocaleManager::getString("game_score_objective"),
+                                FontName::CenturyGothic, CAPTION_SIZE, platform::WHITE));
+    _goal = _header->addChild(label("0", FontName::SnappyService, GOAL_SIZE, GOAL_COLOR));
     _goal->y = caption->height();
 
     _ourLine = _header->addChild(gameImage("game_lastScores_line_red"));

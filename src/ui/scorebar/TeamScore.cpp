@@ -26,8 +26,8 @@ TeamScore::TeamScore(std::string_view tagTexture, platform::Size size) {
     addChild(gameImage(tagTexture))->setPosition(_strip->position());
 
     const auto addNumber = [this](std::string_view key, double fontSize) {
-        return addChild(
-            label(LocaleManager::getString(key), FontName::SCORE, fontSize, platform::WHITE));
+        return addChild(label(LocaleManager::getString(key), FontName::SnappyService, fontSize,
+                              platform::WHITE));
     };
     _points = addNumber("game_score_current_points", POINTS_SIZE);
     _total = addNumber("game_score_total_points", TOTAL_SIZE);

@@ -46,7 +46,8 @@ std::shared_ptr<Sprite> rowOf(const std::vector<std::string>& pictures,
 
 std::shared_ptr<Sprite> contentOf(const BalloonMessage& message) {
     auto content = std::make_shared<Sprite>();
-    const auto text = BaseView::label(message.text, FontName::TEXT, TEXT_SIZE, platform::BLACK);
+    const auto text =
+        BaseView::label(message.text, FontName::CenturyGothic, TEXT_SIZE, platform::BLACK);
     const auto line = content->addChild(message.suitPicture ? rowOf({*message.suitPicture}, text)
                                                             : rowOf({}, text));
     line->centreOn({});

@@ -35,7 +35,7 @@ PlayerView::PlayerView(Orientation orientation)
     }
     _name = add<TextField>(
         platform::Size{_plateSize.width - 2 * points(NAME_MARGIN), _plateSize.height}, "",
-        platform::TextFormat{FontName::TEXT, points(NAME_SIZE), platform::WHITE});
+        platform::TextFormat{FontName::CenturyGothic, points(NAME_SIZE), platform::WHITE});
     _name->wordWrap = false;
     _name->x = points(NAME_MARGIN);
     if (orientation == Orientation::BOTTOM) {

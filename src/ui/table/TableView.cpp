@@ -47,7 +47,7 @@ TableView::TableView()
     const auto tag = _contract->addChild(gameImage("game_contractValeu_bkg"));
     _contractValue = _contract->add<TextField>(
         platform::Size{tag->width(), tag->height()}, "",
-        platform::TextFormat{FontName::TEXT, points(CONTRACT_SIZE), platform::BLACK});
+        platform::TextFormat{FontName::CenturyGothic, points(CONTRACT_SIZE), platform::BLACK});
 
     _tips->visible = _trumpTip->visible = _dealer->visible = false;
     _timeBar->visible = _contract->visible = false;

@@ -89,7 +89,7 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
 
     const auto field = popup->addChild(TextHelper::getTextAsTextField(
         std::move(text), (width - 2 * padding) / drawScale(), currentStageHeight() / drawScale(),
-        FontName::TEXT, BLACK, TEXT_SIZE));
+        FontName::CenturyGothic, BLACK, TEXT_SIZE));
     field->format.bold = true;
     field->setHeight(field->textBounds().height * TEXT_HEADROOM);
     field->setPosition({padding, padding});
@@ -116,13 +116,13 @@ double TutorialView::addTopBar() {
     bar->setWidth(currentStageWidth());
     const Rect box = bar->bounds();
 
-    addChild(label(LocaleManager::getString("app_option_menu_tutorial"), FontName::TITLE,
+    addChild(label(LocaleManager::getString("app_option_menu_tutorial"), FontName::Bellerrose,
                    TITLE_SIZE, WHITE))
         ->centreOn(box.centre());
 
     _closeButton = addChild(gameButton("tutorial_topbar_btnQuit"));
     _closeButton->setText(LocaleManager::getString("close_button"),
-                          {FontName::TEXT, CLOSE_TEXT_SIZE, WHITE});
+                          {FontName::CenturyGothic, CLOSE_TEXT_SIZE, WHITE});
     _closeButton->centreOn(
         {box.right() - _tutorialBorder - _closeButton->width() / 2, box.centre().y});
     return box.height;
