@@ -20,6 +20,11 @@ ContractCall readCall(const protocol::ChooseContractRequest& request) {
     if (request.has_contractvalue()) {
         call.contractValue = request.contractvalue();
     }
+    // The engine lets any opening bid stand; the player bids from the ladder only.
+    if (call.contractValue > 0 && !MatchHelper::isOnBidLadder(*call.contractValue)) {
+        throw EngineError("Valor de contrato fora da escala: " +
+                          std::to_string(*call.contractValue));
+    }
     if (request.has_trumpsuit()) {
         call.trumpSuit = CardDeck::getSuit(request.trumpsuit());
     }
