@@ -21,10 +21,10 @@ constexpr Scene SCENES[] = {
 
 int run(const std::string& screen, const std::string& folder, const std::string& only) {
     const platform::Capabilities device = deviceWithScreen(screen);
-    if (auto refusal = platform::ScreenLimits::refusal(device.screenWidth, device.screenHeight,
-                                                       device.screenDpi);
+    if (const auto refusal = platform::ScreenLimits::refusal(device.screenWidth,
+                                                             device.screenHeight, device.screenDpi);
         !refusal.empty()) {
-        throw std::invalid_argument(std::move(refusal));
+        throw std::invalid_argument(refusal);
     }
     Gallery gallery(device, folder);
     for (const Scene& scene : SCENES) {
