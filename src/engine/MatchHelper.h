@@ -51,6 +51,9 @@ void updateContract(const ContractCall& call, Match& match);
 /// The opening bid is free. A raise, rounded to tens, must be higher and on the ladder.
 [[nodiscard]] bool isContractValueValid(int contractValue, std::optional<int> currentContractValue);
 
+/// Whether the value is one of the ladder's steps, which are all that a player may bid.
+[[nodiscard]] bool isOnBidLadder(int contractValue);
+
 /// Counts a pass and moves the turn on.
 void passTurn(Match& match);
 

@@ -142,6 +142,10 @@ bool isContractValueValid(int contractValue, std::optional<int> currentContractV
     });
 }
 
+bool isOnBidLadder(int contractValue) {
+    return std::ranges::find(BID_LADDER, contractValue) != BID_LADDER.end();
+}
+
 void passTurn(Match& match) {
     countPass(match);
     if (!isBiddingOver(match) && isPartnerOfCoincherToAct(match)) {

@@ -2,6 +2,7 @@
 #include "engine/SavedGameCheck.h"
 
 #include "engine/CardDeckHelper.h"
+#include "engine/DealSequence.h"
 #include "engine/HandEvaluator.h"
 #include "engine/MatchHelper.h"
 
@@ -67,9 +68,9 @@ void checkContract(const Match& saved) {
 /// While trump is still to be taken, every seat that has spoken has passed.
 void replayPasses(const Match& saved, Match& replay) {
     while (replay.currentRound != saved.currentRound || replay.actionPos != saved.actionPos) {
-        MatchHelper::passTurn(replay);
-        if (MatchHelper::isBiddingOver(replay)) {
-            MatchHelper::moveToNextRound(replay);
+        require(isForChoosingTrump(replay.currentRound), "the passes do not fit the play so far");
+        if (DealSequence::pass(replay) == DealSequence::AfterBid::NEXT_ROUND) {
+            DealSequence::nextRound(replay);
         }
     }
 }
@@ -78,7 +79,7 @@ void replayBidding(const Match& saved, Match& replay) {
     const MatchConfiguration& config = saved.matchConfiguration;
     if (config.trumpPlayersPos) {
         replay.actionPos = config.trumpPlayersPos->first;
-        MatchHelper::playerChoosedTrump(replay, config.trumpSuit());
+        DealSequence::takeTrump(config.trumpSuit(), replay);
     }
     replay.matchConfiguration = config;
     if (isForPlayCards(saved.currentRound)) {
@@ -94,11 +95,11 @@ void replayBidding(const Match& saved, Match& replay) {
 
 /// A seat may have declared its best meld at its turn in the first trick.
 void replayMeld(const Match& saved, Match& replay) {
-    if (replay.currentRound == RoundType::ROUND_1 && replay.hasAnnounces() &&
-        saved.matchScore.announceMelds.contains(replay.actionPos)) {
-        if (const auto meld = MatchHelper::getAvailableMeld(replay)) {
-            MatchHelper::declareMeld(*meld, replay);
-        }
+    if (!saved.matchScore.announceMelds.contains(replay.actionPos)) {
+        return;
+    }
+    if (const auto meld = DealSequence::meldToDeclare(replay)) {
+        MatchHelper::declareMeld(*meld, replay);
     }
 }
 
@@ -106,12 +107,9 @@ void replayCard(Card card, Match& replay) {
     require(isForPlayCards(replay.currentRound) &&
                 holds(HandEvaluator::getAllowedCardsForPlayer(replay), card),
             "the pile holds a card that could not be played");
-    MatchHelper::playCard(card, replay);
-    MatchHelper::announceBelote(card, replay);
-    MatchHelper::moveActionPosToNextPlayer(replay);
-    if (MatchHelper::isTrickComplete(replay)) {
-        MatchHelper::updateMatchScore(replay);
-        MatchHelper::moveToNextRound(replay);
+    if (DealSequence::playCard(card, replay).completesTrick) {
+        DealSequence::scoreTrick(replay);
+        DealSequence::nextRound(replay);
     }
 }
 

@@ -123,6 +123,11 @@ TEST_F(Server, BadRequestsFailAndChangeNothing) {
     expectRefused(RequestName::JOIN_AS_PLAYER, "", "não está vazia");
     expectRefused(RequestName::CHOOSE_CONTRACT,
                   "chooseContractRequest { contractValue: 80 trumpSuit: 4 }", "Naipe inválido: 4");
+    for (const std::string value : {"2147483600", "75", "85", "390", "480"}) {
+        expectRefused(RequestName::CHOOSE_CONTRACT,
+                      "chooseContractRequest { contractValue: " + value + " trumpSuit: 0 }",
+                      "Valor de contrato fora da escala: " + value);
+    }
 
     match() = dealtMatch(BeloteVariant::CLASSIC);
     MatchHelper::moveToNextRound(match());

@@ -1,5 +1,6 @@
 // belote-gallery: a picture of every screen, popup and tutorial step.
 #include "gallery/Gallery.h"
+#include "platform/runtime/ScreenLimits.h"
 
 #include <CLI/CLI.hpp>
 
@@ -19,7 +20,13 @@ constexpr Scene SCENES[] = {
 };
 
 int run(const std::string& screen, const std::string& folder, const std::string& only) {
-    Gallery gallery(deviceWithScreen(screen), folder);
+    const platform::Capabilities device = deviceWithScreen(screen);
+    if (const auto refusal = platform::ScreenLimits::refusal(device.screenWidth,
+                                                             device.screenHeight, device.screenDpi);
+        !refusal.empty()) {
+        throw std::invalid_argument(refusal);
+    }
+    Gallery gallery(device, folder);
     for (const Scene& scene : SCENES) {
         try {
             if (only.empty() || only == scene.name) {

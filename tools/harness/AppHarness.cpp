@@ -12,6 +12,7 @@
 #include "platform/display/Frame.h"
 #include "platform/extensions/StandIns.h"
 #include "platform/runtime/InlineWorker.h"
+#include "platform/runtime/ScreenLimits.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -81,9 +82,7 @@ Capabilities deviceWithScreen(std::string_view screen) {
         device.screenWidth <= 0 || device.screenHeight <= 0) {
         throw std::invalid_argument("A screen is written as 720x1280");
     }
-    // Phones are about 2.25 inches wide, and the squarer tablets 4.8.
-    const bool isTablet = device.screenWidth * 3 > device.screenHeight * 2;
-    device.screenDpi = static_cast<int>(device.screenWidth / (isTablet ? 4.8 : 2.25));
+    device.screenDpi = platform::ScreenLimits::defaultDpi(device.screenWidth);
     return device;
 }
 

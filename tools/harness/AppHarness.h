@@ -26,7 +26,8 @@ struct HarnessOptions {
     std::map<std::string, std::string, std::less<>> settings;
 };
 
-/// A screen size as "WxH", with the density of a typical device of that size.
+/// A screen size as "WxH", at the density that the game takes by default for it. Sizes that the
+/// game refuses are allowed, for the tests of the bars and of the stage.
 [[nodiscard]] platform::Capabilities deviceWithScreen(std::string_view screen);
 
 /// Whatever cannot be done as asked, such as a tap on a control that is covered, throws.

@@ -1,6 +1,7 @@
 #include "playout/Playout.h"
 
 #include "engine/BotHelper.h"
+#include "engine/DealSequence.h"
 #include "engine/HandEvaluator.h"
 
 namespace belote {
@@ -36,15 +37,13 @@ void Playout::step() {
 }
 
 void Playout::pass() {
-    MatchHelper::passTurn(match);
-    if (MatchHelper::isBiddingOver(match)) {
-        MatchHelper::closeBidding(match);
+    if (DealSequence::pass(match) == DealSequence::AfterBid::NEXT_ROUND) {
         nextRound();
     }
 }
 
 void Playout::take(std::optional<CardSuit> suit) {
-    MatchHelper::playerChoosedTrump(match, suit);
+    DealSequence::takeTrump(suit, match);
     nextRound();
 }
 
@@ -54,36 +53,26 @@ void Playout::call(const ContractCall& call) {
 }
 
 void Playout::play(Card card) {
-    if (match.currentRound == RoundType::ROUND_1 && match.hasAnnounces()) {
-        if (const auto meld = MatchHelper::getAvailableMeld(match)) {
-            MatchHelper::declareMeld(*meld, match);
-        }
+    if (const auto meld = DealSequence::meldToDeclare(match)) {
+        MatchHelper::declareMeld(*meld, match);
     }
-    MatchHelper::playCard(card, match);
-    MatchHelper::announceBelote(card, match);
-    MatchHelper::moveActionPosToNextPlayer(match);
-    if (MatchHelper::isTrickComplete(match)) {
-        MatchHelper::updateMatchScore(match);
+    if (DealSequence::playCard(card, match).completesTrick) {
+        DealSequence::scoreTrick(match);
         nextRound();
     }
 }
 
 void Playout::afterCall() {
-    if (MatchHelper::isBiddingOver(match)) {
-        MatchHelper::closeBidding(match);
+    if (DealSequence::afterCall(match) == DealSequence::AfterBid::NEXT_ROUND) {
         nextRound();
-    } else {
-        MatchHelper::moveActionPosToNextPlayer(match);
     }
 }
 
 void Playout::nextRound() {
-    MatchHelper::moveToNextRound(match);
-    if (MatchHelper::isDealCanceled(match)) {
-        nextDeal(true);
-    } else if (match.currentRound == RoundType::END_MATCH) {
-        MatchHelper::updateMatchScoreAndHistory(match);
-        nextDeal(false);
+    DealSequence::nextRound(match);
+    const bool canceled = DealSequence::endIfCanceled(match);
+    if (match.currentRound == RoundType::END_MATCH) {
+        nextDeal(canceled);
     }
 }
 

@@ -1,12 +1,15 @@
 #include "platform/desktop/Host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
 #include <sys/utsname.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <stdexcept>
+#include <system_error>
 
 namespace platform::host {
 namespace {
@@ -37,6 +40,25 @@ std::filesystem::path dataFolder(std::string_view application) {
         return *home / ".local/share" / application;
     }
     throw std::runtime_error("No folder to keep data in: neither XDG_DATA_HOME nor HOME is set");
+}
+
+void prepareDataFolder(const std::filesystem::path& folder) {
+    std::error_code failure;
+    std::filesystem::create_directories(folder, failure);
+    if (!failure && !std::filesystem::is_directory(folder, failure)) {
+        failure = std::make_error_code(std::errc::not_a_directory);
+    }
+    if (failure) {
+        throw std::system_error(failure, folder.string());
+    }
+    // Permissions alone do not tell: a read-only file system, or root, answers otherwise.
+    const std::string probe = (folder / ".write-test").string();
+    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (file < 0) {
+        throw std::system_error(errno, std::generic_category(), folder.string());
+    }
+    close(file);
+    unlink(probe.c_str());
 }
 
 std::filesystem::path applicationFolder(std::string_view application) {

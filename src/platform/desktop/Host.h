@@ -8,6 +8,10 @@ namespace platform::host {
 /// The user's folder for the application, by the XDG rules. Throws when the user has no home.
 [[nodiscard]] std::filesystem::path dataFolder(std::string_view application);
 
+/// Makes the folder if need be and proves that a file can be written in it. Throws, with the
+/// reason, when it cannot be made or is not a folder that can be written.
+void prepareDataFolder(const std::filesystem::path& folder);
+
 /// The installed files: ../share/<application>, from the folder of the running program.
 [[nodiscard]] std::filesystem::path applicationFolder(std::string_view application);
 

@@ -1,6 +1,7 @@
 #include "server/commands/DecisionCommands.h"
 
 #include "engine/BotHelper.h"
+#include "engine/DealSequence.h"
 #include "engine/HandEvaluator.h"
 #include "engine/MatchHelper.h"
 #include "server/BeloteProtocolHelper.h"
@@ -18,6 +19,11 @@ ContractCall readCall(const protocol::ChooseContractRequest& request) {
                       .surcoinche = request.surcontre()};
     if (request.has_contractvalue()) {
         call.contractValue = request.contractvalue();
+    }
+    // The engine lets any opening bid stand; the player bids from the ladder only.
+    if (call.contractValue > 0 && !MatchHelper::isOnBidLadder(*call.contractValue)) {
+        throw EngineError("Valor de contrato fora da escala: " +
+                          std::to_string(*call.contractValue));
     }
     if (request.has_trumpsuit()) {
         call.trumpSuit = CardDeck::getSuit(request.trumpsuit());
@@ -66,7 +72,7 @@ void ChooseTrumpCommand::chooseTrump(const Envelope& data) {
 }
 
 void ChooseTrumpCommand::take(std::optional<CardSuit> suit) {
-    MatchHelper::playerChoosedTrump(match(), suit);
+    DealSequence::takeTrump(suit, match());
     respond(NAME, createChooseTrumpSuitResponse(createProtoGameStateMap(match())));
     raise(LocalServerEvent::CHANGE_ROUND);
 }
@@ -77,14 +83,10 @@ void PassTurnCommand::pass() {
             "Player tentou passar fora dos rounds CHOOSING_TRUMP e CHOOSING_TRUMP_SUIT.");
     }
     const Seat passer = match().actionPos;
-    MatchHelper::passTurn(match());
+    const DealSequence::AfterBid next = DealSequence::pass(match());
     respond(NAME, createPassTurnResponse(passer));
-    if (MatchHelper::isBiddingOver(match())) {
-        MatchHelper::closeBidding(match());
-        raise(LocalServerEvent::CHANGE_ROUND);
-    } else {
-        raise(LocalServerEvent::NOTIFY_TURN);
-    }
+    raise(next == DealSequence::AfterBid::NEXT_ROUND ? LocalServerEvent::CHANGE_ROUND
+                                                     : LocalServerEvent::NOTIFY_TURN);
 }
 
 void ChooseContractCommand::chooseContract() {
@@ -106,14 +108,10 @@ void ChooseContractCommand::chooseContract(const Envelope& data) {
 }
 
 void ChooseContractCommand::finishCall() {
+    const DealSequence::AfterBid next = DealSequence::afterCall(match());
     respond(NAME, createChooseContractResponse(match()));
-    if (MatchHelper::isBiddingOver(match())) {
-        MatchHelper::closeBidding(match());
-        raise(LocalServerEvent::CHANGE_ROUND);
-    } else {
-        MatchHelper::moveActionPosToNextPlayer(match());
-        raise(LocalServerEvent::NOTIFY_TURN);
-    }
+    raise(next == DealSequence::AfterBid::NEXT_ROUND ? LocalServerEvent::CHANGE_ROUND
+                                                     : LocalServerEvent::NOTIFY_TURN);
 }
 
 void PlayCardCommand::playCard() {
@@ -136,11 +134,9 @@ void PlayCardCommand::playCard(const Envelope& data) {
 
 void PlayCardCommand::play(Card card) {
     const Seat seat = match().actionPos;
-    MatchHelper::playCard(card, match());
-    const auto belote = MatchHelper::announceBelote(card, match());
-    MatchHelper::moveActionPosToNextPlayer(match());
-    respond(NAME, createPlayCardResponse(card, seat, belote));
-    if (MatchHelper::isTrickComplete(match())) {
+    const DealSequence::PlayedCard played = DealSequence::playCard(card, match());
+    respond(NAME, createPlayCardResponse(card, seat, played.belote));
+    if (played.completesTrick) {
         raise(LocalServerEvent::UPDATE_SCORE);
     } else {
         beginTurn();
@@ -155,7 +151,7 @@ void ChooseAnnounceCommand::announce(bool accepted) {
     if (!isDeclaringMelds()) {
         return;
     }
-    const auto meld = MatchHelper::getAvailableMeld(match());
+    const auto meld = DealSequence::meldToDeclare(match());
     const bool robot = match().actingPlayer().robot;
     if (meld && (robot || accepted)) {
         MatchHelper::declareMeld(*meld, match());

@@ -1,5 +1,6 @@
 #include "server/commands/FlowCommands.h"
 
+#include "engine/DealSequence.h"
 #include "engine/HandEvaluator.h"
 #include "engine/MatchHelper.h"
 #include "model/ScreenModels.h"
@@ -103,10 +104,7 @@ void NotifyPlayerActionCommand::notify() {
 
 void UpdateMatchScoreCommand::updateScore() {
     Match& game = match();
-    MatchHelper::updateMatchScore(game);
-    if (game.currentRound == RoundType::ROUND_8 && !game.matchCreated) {
-        MatchHelper::updateMatchScoreAndHistory(game);
-    }
+    DealSequence::scoreTrick(game);
     respond(NAME, createUpdateMatchScoreResponse(game));
     if (game.matchCreated) {
         beginTurn();
@@ -119,12 +117,9 @@ void UpdateMatchScoreCommand::updateScore() {
 }
 
 void ChangeRoundCommand::changeRound() {
-    MatchHelper::moveToNextRound(match());
+    DealSequence::nextRound(match());
     respond(NAME, createChangeRoundResponse(createProtoGameStateMap(match())));
-    const bool canceled = MatchHelper::isDealCanceled(match());
-    if (canceled) {
-        match().currentRound = RoundType::END_MATCH;
-    }
+    const bool canceled = DealSequence::endIfCanceled(match());
     if (match().currentRound == RoundType::END_MATCH) {
         raise(LocalServerEvent::END_MATCH, canceled);
     } else {

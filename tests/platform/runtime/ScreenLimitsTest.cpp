@@ -1,0 +1,53 @@
+#include "platform/runtime/ScreenLimits.h"
+
+#include <gtest/gtest.h>
+
+namespace platform {
+namespace {
+
+TEST(ScreenLimits, TakesTheSizesThatAreLaidOutAndNoOther) {
+    struct Case {
+        int width;
+        int height;
+        bool laidOut;
+    };
+    for (const Case& size : {Case{360, 640, true},
+                             {480, 800, true},
+                             {720, 1280, true},
+                             {1080, 1920, true},
+                             {1536, 2048, true},
+                             {2048, 2732, true},
+                             {2048, 2731, true},
+                             {2048, 2730, false},
+                             {361, 642, true},
+                             {361, 643, false},
+                             {720, 960, true},
+                             {720, 959, false},
+                             {720, 1281, false},
+                             {359, 640, false},
+                             {2049, 2732, false},
+                             {1280, 720, false},
+                             {0, 0, false},
+                             {-720, -1280, false}}) {
+        EXPECT_EQ(ScreenLimits::isLaidOut(size.width, size.height), size.laidOut)
+            << size.width << 'x' << size.height;
+    }
+}
+
+TEST(ScreenLimits, TheDensityLeavesRoomForTheBanner) {
+    EXPECT_EQ(ScreenLimits::defaultDpi(360), 180);
+    EXPECT_EQ(ScreenLimits::defaultDpi(480), 240);
+    EXPECT_EQ(ScreenLimits::defaultDpi(720), 320);
+    EXPECT_EQ(ScreenLimits::defaultDpi(2048), 320);
+    EXPECT_EQ(ScreenLimits::refusal(360, 640, 180), "");
+    EXPECT_EQ(ScreenLimits::refusal(720, 1280, 120), "");
+    EXPECT_EQ(ScreenLimits::refusal(360, 640, 181),
+              "--dpi takes 120 to 180 on a screen 360 pixels wide");
+    EXPECT_EQ(ScreenLimits::refusal(720, 1280, 119),
+              "--dpi takes 120 to 360 on a screen 720 pixels wide");
+    EXPECT_EQ(ScreenLimits::refusal(300, 533, 150).substr(0, 37),
+              "--screen takes a size 360 to 2048 pix");
+}
+
+} // namespace
+} // namespace platform
