@@ -38,6 +38,7 @@ private:
     void pressBack();
     void pressMenu();
     void toggleFocus();
+    void tapBackIntoFocus();
     void waitBriefly();
     void waitForNextCalls();
     void jumpInTime();
@@ -46,6 +47,7 @@ private:
     void makeWildMove();
     void touch(platform::TouchPhase phase, platform::Point point);
     void tapAt(platform::Point point);
+    void tapForFocus(platform::Point point);
     void takeFocus();
     [[nodiscard]] std::pair<platform::Point, std::string> aimAtControl();
     [[nodiscard]] platform::Point anyPoint();
