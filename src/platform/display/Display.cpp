@@ -17,9 +17,10 @@ using namespace std::chrono_literals;
 /// about the same once the first click has been held.
 constexpr Duration DOUBLE_TAP_TIME = 300ms;
 
-/// How far apart the two presses of a double tap may land: a finger tapping twice lands within a
-/// few millimetres, and the strips of the cards in a hand are wider than that.
-constexpr double DOUBLE_TAP_SPAN_INCHES = 0.12;
+/// How far apart the two presses of a double tap may land, 2 mm: a mouse clicks twice on one pixel
+/// and a finger taps twice within that, while two buttons clicked in turn lie further apart, as do
+/// the strips of the cards in a hand.
+constexpr double DOUBLE_TAP_SPAN_INCHES = 0.08;
 
 bool isWithinDoubleTapSpan(Point from, Point to) {
     const Point gap = to - from;

@@ -82,7 +82,7 @@ TEST_F(DisplayTest, AButtonIsNotTriggeredByATouchThatCameToNothing) {
     EXPECT_EQ(triggers, 1);
 }
 
-// At 320 dpi the two presses of a double tap land within 38 pixels of each other.
+// At 320 dpi the two presses of a double tap land within 25.6 pixels of each other.
 TEST_F(DisplayTest, ADoubleTapIsOneTapAndASlowerOrFartherSecondTapIsAnother) {
     const auto pad = stage.add<Quad>(400, 400);
     int taps = 0;
@@ -95,8 +95,8 @@ TEST_F(DisplayTest, ADoubleTapIsOneTapAndASlowerOrFartherSecondTapIsAnother) {
     };
     const std::vector<Case> cases{
         {"at once", 0ms, {100, 100}, 1},          {"soon", 299ms, {100, 100}, 1},
-        {"a little aside", 100ms, {120, 130}, 1}, {"slowly", 300ms, {100, 100}, 2},
-        {"elsewhere", 100ms, {100, 140}, 2},
+        {"a little aside", 100ms, {115, 120}, 1}, {"slowly", 300ms, {100, 100}, 2},
+        {"elsewhere", 100ms, {100, 127}, 2},
     };
     for (const Case& test : cases) {
         display.advance(1s);
