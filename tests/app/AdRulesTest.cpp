@@ -115,6 +115,26 @@ TEST_F(AdRulesTest, TheTutorialShowsNoAdvertisementAndLeavesADueOneForTheGame) {
     expectInterstitialHalfASecondIntoTheTurn();
 }
 
+// Leaving the game may toss for an interstitial of its own, at once.
+TEST_F(AdRulesTest, TheInterstitialDueAtATurnGoesWithTheTable) {
+    for (int game = 0; game < 4; ++game) {
+        UserPreferences::updateSingleBanner(true);
+        player().startGame(protocol::CLASSIC);
+        app().advanceUntil([this] { return player().pendingDecision().has_value(); });
+        app().advance(250ms);
+        int requests = 0;
+        const auto counting = countInterstitials(requests);
+        app().pressKey(Key::BACK);
+        app().tap("popup_btn_quitGame");
+        const int onLeaving = requests;
+        closeInterstitial();
+        app().advance(1s);
+        EXPECT_EQ(requests, onLeaving) << game;
+        EXPECT_FALSE(app().shows(INTERSTITIAL)) << game;
+        EXPECT_EQ(app().history(), Names{"home"});
+    }
+}
+
 TEST_F(AdRulesTest, AnInterstitialComesAfterEveryTwentyCardsAlsoAcrossARestart) {
     startGame();
     playCards(20);

@@ -13,8 +13,14 @@ protected:
         return platform::Texture::fromBitmap(platform::Bitmap(width, height));
     }
 
-    void tap(platform::Point point) {
+    /// A press as a player means it: never the second of a double tap.
+    void press(platform::Point point) {
+        display.advance(display.untilSeparatePress(point));
         display.touch(platform::TouchPhase::BEGAN, point);
+    }
+
+    void tap(platform::Point point) {
+        press(point);
         display.touch(platform::TouchPhase::ENDED, point);
     }
 

@@ -174,6 +174,14 @@ void AppHarness::tap(const Object& object) {
 }
 
 void AppHarness::tapAt(Point point) {
+    advance(Display::current().untilSeparatePress(point));
+    touch(TouchPhase::BEGAN, point);
+    touch(TouchPhase::ENDED, point);
+}
+
+void AppHarness::doubleTapAt(Point point, Duration gap) {
+    tapAt(point);
+    advance(gap);
     touch(TouchPhase::BEGAN, point);
     touch(TouchPhase::ENDED, point);
 }
@@ -201,8 +209,7 @@ void AppHarness::pressKey(Key key) {
 }
 
 void AppHarness::setFocus(bool focused) {
-    Display::current().cancelTouch();
-    _runtime->setWindowFocus(focused);
+    Display::current().setWindowFocus(focused);
     advance({});
 }
 

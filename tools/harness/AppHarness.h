@@ -62,13 +62,18 @@ public:
     /// Taps the topmost object of that name, or else that shows that text.
     void tap(std::string_view nameOrText) { tap(get(nameOrText)); }
 
-    // In screen pixels.
+    /// In screen pixels. A tap is made on purpose: where a press would be taken for the second of
+    /// a double tap, it first waits as long as a player who means it.
     void tapAt(platform::Point point);
+    /// Two taps at one place, the second pressed that long after the first is lifted.
+    void doubleTapAt(platform::Point point, Duration gap);
     void touch(platform::TouchPhase phase, platform::Point point);
     void drag(platform::Point from, platform::Point to);
     void wheel(platform::Point point, double notchesDown);
 
     void pressKey(platform::Key key);
+    /// The focus as another window takes it and gives it back. While it is lost, a press gives it
+    /// back, and only that.
     void loseFocus() { setFocus(false); }
     void regainFocus() { setFocus(true); }
 

@@ -1,5 +1,6 @@
 #include "monkey/Monkey.h"
 
+#include "client/CommandQueueManager.h"
 #include "model/GameEvents.h"
 #include "model/NavigationEvents.h"
 #include "model/PersistentDataHelper.h"
@@ -23,6 +24,9 @@ constexpr std::array SCREENS{"480x800", "720x1280", "1080x1920", "1536x2048"};
 constexpr std::array PATIENCES{2, 10, 40};
 constexpr std::array SPELL_LENGTHS{2, 8, 30};
 constexpr std::array WAIT_LIMITS_MS{50, 400, 1'500, 6'000};
+/// How long apart a hand that means one tap presses twice.
+constexpr int FASTEST_DOUBLE_TAP_MS = 50;
+constexpr int SLOWEST_DOUBLE_TAP_MS = 150;
 constexpr int LONGEST_JUMP_MS = 600'000;
 /// Long enough for the rate prompt to fall due.
 constexpr int MOST_HOURS_AWAY = 7 * 24;
@@ -56,14 +60,32 @@ std::optional<std::string> savedGame() {
     return PersistentDataHelper::getData(PersistentDataHelper::OFFLINE_MATCH);
 }
 
+/// What a press can change: the history, what shows, and the requests sent to the game.
+struct Scene {
+    explicit Scene(const AppHarness& app)
+        : history(app.history()), objects(app.visibleObjects()),
+          requests(std::ranges::count_if(app.logged.lines, [](const std::string& line) {
+              return line.starts_with("GAMEHELPER:");
+          })) {}
+
+    bool operator==(const Scene&) const = default;
+
+    std::vector<std::string> history;
+    std::vector<DisplayObject*> objects;
+    std::ptrdiff_t requests;
+};
+
 } // namespace
 
 const Monkey::Move Monkey::WILD_MOVES[] = {
-    {&Monkey::tapControl, 130}, {&Monkey::tapTwice, 12},      {&Monkey::tapAnywhere, 20},
-    {&Monkey::drag, 12},        {&Monkey::putFingerDown, 24}, {&Monkey::moveFinger, 6},
-    {&Monkey::turnWheel, 8},    {&Monkey::pressBack, 30},     {&Monkey::pressMenu, 20},
-    {&Monkey::toggleFocus, 14}, {&Monkey::waitBriefly, 60},   {&Monkey::waitForNextCalls, 30},
-    {&Monkey::jumpInTime, 6},   {&Monkey::restart, 1},        {&Monkey::playPlainly, 20},
+    {&Monkey::tapControl, 130},   {&Monkey::tapTwice, 12},
+    {&Monkey::tapAnywhere, 20},   {&Monkey::drag, 12},
+    {&Monkey::putFingerDown, 24}, {&Monkey::moveFinger, 6},
+    {&Monkey::turnWheel, 8},      {&Monkey::pressBack, 30},
+    {&Monkey::pressMenu, 20},     {&Monkey::toggleFocus, 14},
+    {&Monkey::waitBriefly, 60},   {&Monkey::waitForNextCalls, 30},
+    {&Monkey::jumpInTime, 6},     {&Monkey::restart, 1},
+    {&Monkey::playPlainly, 20},   {&Monkey::tapBackIntoFocus, 10},
 };
 
 Monkey::Monkey(std::uint64_t seed, Journal& journal)
@@ -135,12 +157,22 @@ void Monkey::tapControl() {
     tapAt(point);
 }
 
+// Whatever the first tap has brought up, the second press does not reach it.
 void Monkey::tapTwice() {
     const auto [point, control] = aimAtControl();
-    note("tap twice " + control);
+    const milliseconds gap(FASTEST_DOUBLE_TAP_MS +
+                           _random.below(SLOWEST_DOUBLE_TAP_MS - FASTEST_DOUBLE_TAP_MS + 1));
+    note(fmt::format("tap twice {}, {} ms apart", control, gap.count()));
     tapAt(point);
-    if (!_app.hasQuit()) {
-        tapAt(point);
+    if (_app.hasQuit()) {
+        return;
+    }
+    _app.advance(gap);
+    const Scene before(_app);
+    touch(TouchPhase::BEGAN, point);
+    touch(TouchPhase::ENDED, point);
+    if (!_app.hasQuit() && Scene(_app) != before) {
+        throw std::runtime_error("a double tap has opened two things");
     }
 }
 
@@ -215,6 +247,13 @@ void Monkey::toggleFocus() {
     _hasFocus ? _app.regainFocus() : _app.loseFocus();
 }
 
+void Monkey::tapBackIntoFocus() {
+    if (_hasFocus) {
+        toggleFocus();
+    }
+    tapControl();
+}
+
 void Monkey::waitBriefly() {
     const milliseconds time(_random.below(pick(_random, WAIT_LIMITS_MS)));
     note(fmt::format("wait {} ms", time.count()));
@@ -261,12 +300,30 @@ void Monkey::touch(TouchPhase phase, Point point) {
 }
 
 void Monkey::tapAt(Point point) {
-    takeFocus();
+    if (!_hasFocus) {
+        tapForFocus(point);
+        return;
+    }
     touch(TouchPhase::BEGAN, point);
     touch(TouchPhase::ENDED, point);
 }
 
-// A window has the focus back by the time it hears of a click or a key.
+// The game only resumes. What the resumed queue does is its own, so the check waits for a still
+// one.
+void Monkey::tapForFocus(Point point) {
+    const bool queueIsStill = !_app.bean<CommandQueueManager>().hasWaitingResponses();
+    note("which brings the focus back");
+    const Scene before(_app);
+    _hasFocus = true;
+    touch(TouchPhase::BEGAN, point);
+    touch(TouchPhase::ENDED, point);
+    if (queueIsStill && !_app.hasQuit() && Scene(_app) != before) {
+        throw std::runtime_error("the tap that brought the focus back has done more");
+    }
+}
+
+// A window has the focus back by the time it hears of a key, or of a press given by the window
+// manager after the click that brought the focus.
 void Monkey::takeFocus() {
     if (!std::exchange(_hasFocus, true)) {
         _app.regainFocus();

@@ -8,7 +8,8 @@ namespace belote {
 
 /// Input that is only random seldom gets through a deal. So calm spells of plain play alternate
 /// with wild ones, which tend to begin just when something has opened, closed or ended.
-/// Every method throws when an invariant breaks.
+/// Every method throws when an invariant breaks: those of `brokenInvariants`, and that the second
+/// press of a double tap, and a tap that brings the focus back, send nothing and open nothing.
 class Monkey {
 public:
     /// The seed also chooses the screen, the stand-ins and whether the tutorial is still to come.
@@ -38,6 +39,7 @@ private:
     void pressBack();
     void pressMenu();
     void toggleFocus();
+    void tapBackIntoFocus();
     void waitBriefly();
     void waitForNextCalls();
     void jumpInTime();
@@ -46,6 +48,7 @@ private:
     void makeWildMove();
     void touch(platform::TouchPhase phase, platform::Point point);
     void tapAt(platform::Point point);
+    void tapForFocus(platform::Point point);
     void takeFocus();
     [[nodiscard]] std::pair<platform::Point, std::string> aimAtControl();
     [[nodiscard]] platform::Point anyPoint();

@@ -23,10 +23,6 @@ constexpr Duration LONGEST_SLEEP = 30s;
 /// A turn that comes later than this has stalled, and the frame clock misses the rest.
 constexpr Duration LONGEST_DELAY = 100ms;
 
-bool isOnScreen(Point point) {
-    return Display::current().nativeLayer().area().contains(point);
-}
-
 } // namespace
 
 FrameLoop::FrameLoop(const RuntimeOptions& options, Size windowSize)
@@ -49,6 +45,7 @@ Devices FrameLoop::makeDevices() const {
 int FrameLoop::run() {
     Runtime& runtime = Runtime::current();
     _clockTime = Clock::now();
+    _clockTicks = SDL_GetTicks();
     // The first frame is a slow one: the quick steps of start-up should not queue up behind it.
     _nextPaint = _clockTime + _window->refreshInterval();
     while (!runtime.exitStatus()) {
@@ -78,6 +75,7 @@ void FrameLoop::advanceClocks(Clock::time_point planned) {
     const auto expected = std::chrono::floor<Duration>(std::max(planned, _clockTime) - _clockTime);
     const Duration shown = std::min(elapsed, expected + LONGEST_DELAY);
     _clockTime += elapsed;
+    _clockTicks = SDL_GetTicks();
     Runtime::current().timers.skip(elapsed - shown);
     Display::current().advance(shown);
 }
@@ -101,12 +99,14 @@ void FrameLoop::handle(const SDL_Event& event) {
     case SDL_WINDOWEVENT: handle(event.window); break;
     case SDL_KEYDOWN: handle(event.key); break;
     case SDL_RENDER_DEVICE_RESET: _window->recoverFromLostContext(); break;
-    case SDL_MOUSEMOTION: touch(TouchPhase::MOVED, event.motion.x, event.motion.y); break;
+    case SDL_MOUSEMOTION:
+        touch(TouchPhase::MOVED, event.motion.x, event.motion.y, event.motion.timestamp);
+        break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
         if (event.button.button == SDL_BUTTON_LEFT) {
             touch(event.button.state == SDL_PRESSED ? TouchPhase::BEGAN : TouchPhase::ENDED,
-                  event.button.x, event.button.y);
+                  event.button.x, event.button.y, event.button.timestamp);
         }
         break;
     case SDL_MOUSEWHEEL:
@@ -123,8 +123,10 @@ void FrameLoop::handle(const SDL_Event& event) {
 
 void FrameLoop::handle(const SDL_WindowEvent& event) {
     switch (event.event) {
-    case SDL_WINDOWEVENT_FOCUS_GAINED: setActive(true); break;
-    case SDL_WINDOWEVENT_FOCUS_LOST: setActive(false); break;
+    case SDL_WINDOWEVENT_FOCUS_GAINED:
+    case SDL_WINDOWEVENT_FOCUS_LOST:
+        Display::current().setWindowFocus(event.event == SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
     case SDL_WINDOWEVENT_EXPOSED:
     case SDL_WINDOWEVENT_SIZE_CHANGED: _window->invalidate(); break;
     default: break;
@@ -144,22 +146,14 @@ void FrameLoop::handle(const SDL_KeyboardEvent& event) {
     }
 }
 
-void FrameLoop::touch(TouchPhase phase, int x, int y) {
-    const Point point = _window->toScreen(x, y);
-    if (phase == TouchPhase::BEGAN) {
-        // The click that gives the focus back may come before the news of it.
-        setActive(true);
-    }
-    if (phase != TouchPhase::BEGAN || isOnScreen(point)) {
-        Display::current().touch(phase, point);
-    }
+void FrameLoop::touch(TouchPhase phase, int x, int y, std::uint32_t timestamp) {
+    Display::current().touch(phase, _window->toScreen(x, y), timeOf(timestamp));
 }
 
-void FrameLoop::setActive(bool active) {
-    if (std::exchange(_active, active) != active) {
-        Display::current().cancelTouch();
-        Runtime::current().setWindowFocus(active);
-    }
+// The events are stamped in SDL's milliseconds, which run beside the runtime's timers.
+Duration FrameLoop::timeOf(std::uint32_t timestamp) const {
+    const auto sinceClockTime = static_cast<std::int32_t>(timestamp - _clockTicks);
+    return Runtime::current().timers.now() + std::chrono::milliseconds(sinceClockTime);
 }
 
 // A picture that cannot be loaded ends the run; any other error only costs this frame.

@@ -38,8 +38,8 @@ private:
     void handle(const SDL_Event& event);
     void handle(const SDL_WindowEvent& event);
     void handle(const SDL_KeyboardEvent& event);
-    void touch(TouchPhase phase, int x, int y);
-    void setActive(bool active);
+    void touch(TouchPhase phase, int x, int y, std::uint32_t timestamp);
+    [[nodiscard]] Duration timeOf(std::uint32_t timestamp) const;
     void paint();
 
     std::unique_ptr<Window> _window;
@@ -51,9 +51,9 @@ private:
     Clock::time_point _clockTime;
     /// No frame is painted before this moment; one that is owed waits for it.
     Clock::time_point _nextPaint;
+    /// SDL's count of milliseconds at that moment.
+    std::uint32_t _clockTicks = 0;
     bool _paintOwed = true;
-    /// Without a window manager, no event ever says that the window has the focus.
-    bool _active = true;
 };
 
 } // namespace platform

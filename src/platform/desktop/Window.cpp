@@ -24,7 +24,9 @@ int wholePixels(double length) {
 
 sdl::Subsystem startVideo() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // The click that gives the window its focus does nothing more. SDL drops it when the window
+    // manager has given the focus first; the display, when the click came first.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // SDL would end up on a driver that shows nothing, which is only of use when asked for.

@@ -5,9 +5,28 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
+
+using namespace std::chrono_literals;
+
+/// A press this soon after a tap, at its place, is the second press of a double tap. A phone counts
+/// 300 ms from the lift of the finger; a desktop 400 to 500 ms from press to press, which comes to
+/// about the same once the first click has been held.
+constexpr Duration DOUBLE_TAP_TIME = 300ms;
+
+/// How far apart the two presses of a double tap may land, 2 mm: a mouse clicks twice on one pixel
+/// and a finger taps twice within that, while two buttons clicked in turn lie further apart, as do
+/// the strips of the cards in a hand.
+constexpr double DOUBLE_TAP_SPAN_INCHES = 0.08;
+
+bool isWithinDoubleTapSpan(Point from, Point to) {
+    const Point gap = to - from;
+    const double span = DOUBLE_TAP_SPAN_INCHES * Runtime::current().options.capabilities.screenDpi;
+    return std::hypot(gap.x, gap.y) <= span;
+}
 
 /// The object and its ancestors below `upTo`, kept alive while an event goes through them.
 std::vector<std::shared_ptr<DisplayObject>> chainOf(DisplayObject* object,
@@ -97,12 +116,27 @@ Frame Display::paint(int width, int height) const {
     return std::move(painter).finish();
 }
 
-void Display::touch(TouchPhase phase, Point point) {
+void Display::touch(TouchPhase phase, Point point, std::optional<Duration> at) {
+    const Duration time = at.value_or(Runtime::current().timers.now());
     if (phase == TouchPhase::BEGAN) {
         cancelTouch();
-        if (DisplayObject* hit = hitTest(point)) {
+        // A phone comes back to the application without a touch; a window, with a click.
+        const bool refocuses = !std::exchange(_windowFocused, true);
+        if (refocuses) {
+            Runtime::current().setWindowFocus(true);
+        }
+        _pressPoint = point;
+        const bool begins = !refocuses && untilSeparatePress(point, time) == Duration::zero() &&
+                            _nativeLayer->area().contains(point);
+        if (DisplayObject* hit = begins ? hitTest(point) : nullptr) {
             _touchTarget = hit->weak_from_this();
         }
+    } else if (phase != TouchPhase::MOVED) {
+        // A press that has begun on nothing still counts, so a burst of clicks is one tap.
+        const bool tapped =
+            phase == TouchPhase::ENDED && _pressPoint && isWithinDoubleTapSpan(*_pressPoint, point);
+        _lastTap = tapped ? std::optional(Tap{point, time}) : std::nullopt;
+        _pressPoint.reset();
     }
     _touchPoint = point;
     const auto target = _touchTarget.lock();
@@ -117,6 +151,24 @@ void Display::touch(TouchPhase phase, Point point) {
         _touchTarget.reset();
     }
     deliver(*target, phase);
+}
+
+Duration Display::untilSeparatePress(Point point) const {
+    return untilSeparatePress(point, Runtime::current().timers.now());
+}
+
+Duration Display::untilSeparatePress(Point point, Duration at) const {
+    if (!_lastTap || !isWithinDoubleTapSpan(_lastTap->point, point)) {
+        return Duration::zero();
+    }
+    return std::max(Duration::zero(), _lastTap->at + DOUBLE_TAP_TIME - at);
+}
+
+void Display::setWindowFocus(bool focused) {
+    if (std::exchange(_windowFocused, focused) != focused) {
+        cancelTouch();
+        Runtime::current().setWindowFocus(focused);
+    }
 }
 
 void Display::wheel(Point point, double notchesDown) {

@@ -41,9 +41,17 @@ public:
     /// The whole screen, fitted to an output of that many pixels.
     [[nodiscard]] Frame paint(int width, int height) const;
 
-    /// Input, at points in screen pixels. An error that escapes a listener is logged.
-    void touch(TouchPhase phase, Point point);
+    /// Input, at points in screen pixels and at a time of the runtime's timers, now by default. An
+    /// error that escapes a listener is logged. These presses begin on nothing: one beyond the
+    /// screen, the second press of a double tap, and one that gives the window its focus back.
+    void touch(TouchPhase phase, Point point, std::optional<Duration> at = {});
     void wheel(Point point, double notchesDown);
+
+    /// How long a press at the point must wait not to be the second press of a double tap.
+    [[nodiscard]] Duration untilSeparatePress(Point point) const;
+
+    /// The window's focus, passed on to the runtime when it changes. The touch in progress ends.
+    void setWindowFocus(bool focused);
 
     /// What a touch at the point would begin on.
     [[nodiscard]] DisplayObject* hitTest(Point point) const;
@@ -57,6 +65,12 @@ public:
     FrameClock clock;
 
 private:
+    struct Tap {
+        Point point;
+        Duration at;
+    };
+
+    [[nodiscard]] Duration untilSeparatePress(Point point, Duration at) const;
     void deliver(DisplayObject& target, TouchPhase phase, const DisplayObject* upTo = nullptr);
 
     std::shared_ptr<Stage> _stage = std::make_shared<Stage>();
@@ -64,6 +78,12 @@ private:
     bool _started = false;
     std::weak_ptr<DisplayObject> _touchTarget;
     Point _touchPoint;
+    /// Where the last press began, until it ends.
+    std::optional<Point> _pressPoint;
+    /// The last touch that ended where it began.
+    std::optional<Tap> _lastTap;
+    /// Without a window manager, no event ever says that the window has the focus.
+    bool _windowFocused = true;
 };
 
 } // namespace platform

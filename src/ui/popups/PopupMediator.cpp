@@ -21,4 +21,11 @@ void PopupMediator::wire(platform::Wiring& wiring) {
     wiring.mediate<PopupView>(*this);
 }
 
+// The shade covers the whole screen, so a tap anywhere lands on the popup.
+void PopupMediator::viewAdded(PopupView& view) {
+    onViewAdded(view, platform::HAlign::CENTER);
+    onTap(view.released,
+          [this] { _dispatcher->dispatch(ScreenNavigationEvent::RAW_NAVIGATION_HISTORY_BACK); });
+}
+
 } // namespace belote

@@ -1,4 +1,4 @@
-// Fills the message popup, a bare panel that only the back key closes.
+// Fills the message popup, a bare panel that a tap or the back key closes.
 #pragma once
 
 #include "ui/base/BaseMediator.h"
@@ -14,6 +14,7 @@ public:
 
 protected:
     void onViewAdded(IPopupView& view, platform::HAlign titlePosition);
+    void onViewRemoved() { eventMap.removeAll(); }
 
 private:
     PopupData* _popupData = nullptr;
@@ -23,9 +24,8 @@ class PopupMediator : public AbstractPopupMediator {
 public:
     void wire(platform::Wiring& wiring) override;
 
-    void viewAdded(PopupView& view) { onViewAdded(view, platform::HAlign::CENTER); }
-    /// The popup has no controls to stop listening to.
-    static void viewRemoved(PopupView& /*view*/) {}
+    void viewAdded(PopupView& view);
+    void viewRemoved(PopupView& /*view*/) { onViewRemoved(); }
 };
 
 } // namespace belote

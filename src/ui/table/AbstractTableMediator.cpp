@@ -113,6 +113,8 @@ void AbstractTableMediator::onViewAdded(ITableView& view) {
 }
 
 void AbstractTableMediator::onViewRemoved() {
+    // The advertisement was due at the player's turn on this table, not over what comes after it.
+    _interstitialCall.cancel();
     _sound->stopAllSounds();
     _balloonData->dispose();
     _gameData->dispose();

@@ -27,7 +27,7 @@ TEST_F(ControlsTest, ADragScrollsInPlaceOfTappingAndStopsAtTheEnds) {
     int taps = 0;
     const Handle listener = row->triggered.connect([&] { ++taps; });
     const auto drag = [&](double from, double to) {
-        display.touch(TouchPhase::BEGAN, {50, from});
+        press({50, from});
         display.touch(TouchPhase::MOVED, {50, to});
         display.touch(TouchPhase::ENDED, {50, to});
     };

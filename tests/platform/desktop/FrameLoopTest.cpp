@@ -81,10 +81,30 @@ TEST_F(FrameLoopTest, TurnsTheMouseAndTheFocusIntoTouchesAndActivations) {
     pushPress(350, 10);
     pushPress(120, 10);
     pushFocus(SDL_WINDOWEVENT_FOCUS_LOST);
+    // Without a window manager the click comes first; it only gives the focus back.
     pushPress(200, 160);
     pushFocus(SDL_WINDOWEVENT_FOCUS_GAINED);
+    pushPress(200, 160);
     runQueuedEvents();
     EXPECT_THAT(seen, ElementsAre("40,40", "cancelled", "off", "on", "360,640"));
+}
+
+TEST_F(FrameLoopTest, ADoubleClickIsOneTapAndASlowerSecondClickIsAnother) {
+    int taps = 0;
+    const Handle touches = probe->released.connect([&] { ++taps; });
+    const auto click = [] {
+        pushPress(200, 160);
+        push({.button = {.type = SDL_MOUSEBUTTONUP,
+                         .button = SDL_BUTTON_LEFT,
+                         .state = SDL_RELEASED,
+                         .x = 200,
+                         .y = 160}});
+    };
+    click();
+    click();
+    const Handle later = runtime->timers.after(400ms, click);
+    runFor(500ms);
+    EXPECT_EQ(taps, 2);
 }
 
 TEST_F(FrameLoopTest, PassesOnTheBackAndMenuKeysWithoutRepeats) {

@@ -64,6 +64,7 @@ protected:
     }
 
     void stroke(std::initializer_list<Point> points) {
+        display.advance(display.untilSeparatePress(*points.begin()));
         display.touch(TouchPhase::BEGAN, *points.begin());
         for (const Point point : points) {
             display.touch(TouchPhase::MOVED, point);

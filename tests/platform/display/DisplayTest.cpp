@@ -68,7 +68,7 @@ TEST_F(DisplayTest, AButtonIsNotTriggeredByATouchThatCameToNothing) {
         {"stopped", [&] { display.stop(); }},
     };
     for (const auto& [name, mishap] : mishaps) {
-        display.touch(TouchPhase::BEGAN, {5, 5});
+        press({5, 5});
         mishap();
         display.touch(TouchPhase::ENDED, {5, 5});
         EXPECT_EQ(triggers, 0) << name;
@@ -78,6 +78,74 @@ TEST_F(DisplayTest, AButtonIsNotTriggeredByATouchThatCameToNothing) {
         stage.touchable = true;
         display.start();
     }
+    tap({5, 5});
+    EXPECT_EQ(triggers, 1);
+}
+
+// At 320 dpi the two presses of a double tap land within 25.6 pixels of each other.
+TEST_F(DisplayTest, ADoubleTapIsOneTapAndASlowerOrFartherSecondTapIsAnother) {
+    const auto pad = stage.add<Quad>(400, 400);
+    int taps = 0;
+    const Handle listener = pad->released.connect([&] { ++taps; });
+    struct Case {
+        const char* name;
+        Duration gap;
+        Point second;
+        int taps;
+    };
+    const std::vector<Case> cases{
+        {"at once", 0ms, {100, 100}, 1},          {"soon", 299ms, {100, 100}, 1},
+        {"a little aside", 100ms, {115, 120}, 1}, {"slowly", 300ms, {100, 100}, 2},
+        {"elsewhere", 100ms, {100, 127}, 2},
+    };
+    for (const Case& test : cases) {
+        display.advance(1s);
+        taps = 0;
+        display.touch(TouchPhase::BEGAN, {100, 100});
+        display.touch(TouchPhase::ENDED, {100, 100});
+        display.advance(test.gap);
+        display.touch(TouchPhase::BEGAN, test.second);
+        display.touch(TouchPhase::ENDED, test.second);
+        EXPECT_EQ(taps, test.taps) << test.name;
+    }
+}
+
+TEST_F(DisplayTest, ABurstOfClicksIsOneTapButADragEndingThereIsNone) {
+    const auto pad = stage.add<Quad>(400, 400);
+    int taps = 0;
+    const Handle listener = pad->released.connect([&] { ++taps; });
+    for (int click = 0; click < 4; ++click) {
+        display.touch(TouchPhase::BEGAN, {100, 100});
+        display.touch(TouchPhase::ENDED, {100, 100});
+        display.advance(200ms);
+    }
+    EXPECT_EQ(taps, 1);
+
+    display.advance(1s);
+    display.touch(TouchPhase::BEGAN, {100, 300});
+    display.touch(TouchPhase::MOVED, {100, 100});
+    display.touch(TouchPhase::ENDED, {100, 100});
+    display.touch(TouchPhase::BEGAN, {100, 100});
+    display.touch(TouchPhase::ENDED, {100, 100});
+    EXPECT_EQ(taps, 3);
+}
+
+TEST_F(DisplayTest, APressOutOfFocusOnlyGivesTheFocusBack) {
+    const auto button = stage.add<Button>(blankTexture(10, 10));
+    int triggers = 0;
+    std::vector<std::string> heard;
+    const Handle listener = button->triggered.connect([&] { ++triggers; });
+    const Handle on = runtime->activated.connect([&] { heard.emplace_back("on"); });
+    const Handle off = runtime->deactivated.connect([&] { heard.emplace_back("off"); });
+
+    display.setWindowFocus(false);
+    display.setWindowFocus(false);
+    display.touch(TouchPhase::BEGAN, {5, 5});
+    display.setWindowFocus(true);
+    display.touch(TouchPhase::ENDED, {5, 5});
+    EXPECT_EQ(triggers, 0);
+    EXPECT_EQ(heard, (std::vector<std::string>{"off", "on"}));
+
     tap({5, 5});
     EXPECT_EQ(triggers, 1);
 }

@@ -120,6 +120,24 @@ TEST_F(GeneralPopupsTest, ARefusedSaveIsReportedAndKeptUntilANewGameIsChosen) {
     EXPECT_EQ(savedGame(), std::nullopt);
 }
 
+// A double click on the button that brings the message leaves it for the player to read.
+TEST_F(GeneralPopupsTest, TheMessageOfARefusedSaveClosesWithATap) {
+    playUntilSaved();
+    abandon();
+    storeGame("{}");
+    app().tap(PLAY);
+    app().doubleTapAt(app().screenBounds(app().get("popup_btn_continue")).centre(), 100ms);
+    app().logged.errors.clear();
+    ASSERT_TRUE(app().shows("Reprise impossible"));
+    EXPECT_TRUE(app().shows("Sauvegarde illisible. Appuyez\u00a0pour\u00a0fermer."));
+    Names underneath = app().history();
+    underneath.pop_back();
+
+    app().tap("Reprise impossible");
+    EXPECT_FALSE(app().shows("Reprise impossible"));
+    EXPECT_EQ(app().history(), underneath);
+}
+
 TEST_F(GeneralPopupsTest, TheWaitForPlayersIsLeftByTheBackKeyOrByTheEndOfATouch) {
     startGame();
     openWaitingPopup(true);

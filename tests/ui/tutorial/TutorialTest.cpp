@@ -87,6 +87,16 @@ protected:
 
     TutorialPlayer player() { return TutorialPlayer(app()); }
 
+    /// The texts of the step, once it shows.
+    Names shownTexts() {
+        player().waitForStep();
+        Names texts;
+        for (const auto* field : app().findAll<platform::TextField>()) {
+            texts.push_back(field->text);
+        }
+        return texts;
+    }
+
     /// Where the overlay's parts stand on the screen, once the step shows.
     std::vector<Rect> overlay() {
         player().waitForStep();
@@ -242,6 +252,25 @@ TEST_F(TutorialTest, TheTapAreaIsOnTheAceEvenWhenSlowCardsAreStillMoving) {
     const Point ace = app().screenBounds(app().get("game_card_hearts_a")).centre();
     EXPECT_NEAR(area.x, ace.x, 1);
     EXPECT_NEAR(area.y, ace.y, 1);
+}
+
+// The steps of the middle put their button in one place.
+TEST_F(TutorialTest, ADoubleClickEndsOneStep) {
+    std::vector<Names> texts;
+    enterFromSettings();
+    for (int step = 0; step < STEPS; ++step) {
+        texts.push_back(shownTexts());
+        player().endSteps();
+    }
+
+    for (int step = 0; step + 1 < STEPS; ++step) {
+        enterFromSettings();
+        player().endSteps(step);
+        player().waitForStep();
+        app().doubleTapAt(app().screenBounds(*player().control()).centre(), 100ms);
+        EXPECT_EQ(shownTexts(), texts.at(step + 1)) << step + 1;
+        quit();
+    }
 }
 
 TEST_F(TutorialTest, LosingFocusAfterEveryTapChangesNothing) {
