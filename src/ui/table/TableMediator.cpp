@@ -26,6 +26,10 @@ constexpr double BOTTOM_SEAT_MARGIN = 10;
 constexpr double CARDS_CLEARANCE = 10;
 /// Melds are shown all at once: this keeps the right seat's clear of the top seat's.
 constexpr double RIGHT_BALLOON_DROP = 24;
+/// Between a decision's popup and the player's time bar, which stands close over the hand.
+constexpr double TIME_BAR_CLEARANCE = 2;
+/// Between the hint panel and the top seat's plate and cards.
+constexpr double TIPS_CLEARANCE = 5;
 
 } // namespace
 
@@ -72,6 +76,18 @@ Rect TableMediator::suitPosition() const {
     return _tableView->suitRectangle();
 }
 
+std::optional<Rect> TableMediator::openTable() const {
+    if (_tableView == nullptr || !_cardDeck) {
+        return std::nullopt;
+    }
+    const Rect stage = BaseView::panelRoom();
+    const double margin = stage.x;
+    const double top = std::max(stage.y, _gameData->tableYPosition + margin);
+    const double timeBarTop = inFrontOfCards(BOTTOM).y - _tableView->timeBarThickness() / 2 -
+                              BaseView::points(TIME_BAR_CLEARANCE);
+    return Rect{stage.x, top, stage.width, timeBarTop - top};
+}
+
 void TableMediator::moveTableView(double offset) {
     _seats[BOTTOM]->y -= offset;
     _cardDeck->repositionBottomDeck(offset);
@@ -100,10 +116,14 @@ void TableMediator::addSeat(Orientation side) {
     const double right = BaseView::currentStageWidth();
     const double bottom = BaseView::currentStageHeight() - _bannerHeight;
     const Point centre = BaseView::stageCentre();
-    const PerSide<Point> places{{{{right - w - BaseView::points(BOTTOM_SEAT_MARGIN), bottom - h},
-                                  {h, centre.y - w / 2},
-                                  {centre.x - w / 2, _gameData->tableYPosition},
-                                  {right - h, centre.y + w / 2}}}};
+    // The top seat is centred, unless that would lay it and its cards over the hint panel.
+    const double clearOfTips =
+        _tableView->tipsBkgImage().width() + BaseView::points(TIPS_CLEARANCE);
+    const PerSide<Point> places{
+        {{{right - w - BaseView::points(BOTTOM_SEAT_MARGIN), bottom - h},
+          {h, centre.y - w / 2},
+          {std::max(centre.x - w / 2, clearOfTips), _gameData->tableYPosition},
+          {right - h, centre.y + w / 2}}}};
     seat->setPosition(places[side]);
     seat->rotation = SEAT_ROTATION[side];
 }

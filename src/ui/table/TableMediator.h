@@ -4,6 +4,8 @@
 #include "platform/display/Geometry.h"
 #include "ui/table/AbstractTableMediator.h"
 
+#include <optional>
+
 namespace belote {
 
 class CardDeckView;
@@ -22,6 +24,10 @@ public:
     [[nodiscard]] platform::Rect dealerPosition() const;
     [[nodiscard]] platform::Rect timeBarPosition() const;
     [[nodiscard]] platform::Rect suitPosition() const;
+
+    /// Between the score bar and the player's time bar, less the margins of a panel: where a
+    /// decision leaves the hand in sight. None before the seats exist.
+    [[nodiscard]] std::optional<platform::Rect> openTable() const;
 
     /// Moves everything down but the player's own seat and hand.
     void moveTableView(double offset);
