@@ -40,6 +40,7 @@ private:
     void setContractIndicator(Orientation side, int value) override;
     void showTimer(Orientation side) override;
     void positionBalloon(Orientation side, BalloonMessage message) override;
+    void keepBalloonsApart();
     void updateGameId() override;
     void openGamePopup(GamePopup popup) override;
     void closeGamePopup() override;
