@@ -4,6 +4,7 @@
 #include "platform/display/Display.h"
 #include "platform/runtime/Runtime.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace belote {
@@ -15,6 +16,8 @@ constexpr double TALL_RATIO = 0.7;
 constexpr double FULL_STAGE_HEIGHT = 320;
 /// Design points per texture point of a full-screen background.
 constexpr double BACKGROUND_SCALE = 0.67;
+/// Design points between a panel and the edge of the screen.
+constexpr double SCREEN_MARGIN = 10;
 
 struct PictureScaleRow {
     int fromPixels;
@@ -108,6 +111,22 @@ std::shared_ptr<Image> BaseView::backgroundImage(std::string_view texture) {
     auto image = gameImage(texture, points(BACKGROUND_SCALE));
     image->centreOn(stageCentre());
     return image;
+}
+
+Rect BaseView::panelRoom(double bannerHeight) {
+    return Rect{0, 0, currentStageWidth(), currentStageHeight() - bannerHeight}.inflated(
+        -points(SCREEN_MARGIN));
+}
+
+double BaseView::fitScale(platform::Size size, platform::Size room) {
+    double scale = 1;
+    if (size.width > room.width) {
+        scale = room.width / size.width;
+    }
+    if (size.height > room.height) {
+        scale = std::min(scale, room.height / size.height);
+    }
+    return scale;
 }
 
 std::shared_ptr<Quad> BaseView::shade(double alpha) {

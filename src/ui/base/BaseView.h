@@ -61,6 +61,14 @@ public:
     /// A picture that covers the stage, centred on it.
     [[nodiscard]] static std::shared_ptr<Image> backgroundImage(std::string_view texture);
 
+    /// The stage, less a margin on every side and the banner's strip at the bottom: where a panel,
+    /// a popup or a menu may stand.
+    [[nodiscard]] static Rect panelRoom(double bannerHeight = 0);
+
+    /// The scale that brings something of that size within the room: 1 when it already fits,
+    /// since nothing is ever enlarged.
+    [[nodiscard]] static double fitScale(platform::Size size, platform::Size room);
+
     /// A black quad over the whole stage, which keeps touches from what lies beneath.
     [[nodiscard]] static std::shared_ptr<Quad> shade(double alpha);
 

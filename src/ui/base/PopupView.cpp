@@ -17,22 +17,26 @@ constexpr double MIN_HEADING_SCALE = 0.75;
 constexpr double FRAME_SCALE = 0.6;
 constexpr double SIMPLE_TEXT_SIZE = 20;
 
-// Stage units.
-constexpr double TEXT_MARGIN = 10;
-constexpr double SIMPLE_TEXT_MARGIN = 5;
+// Stage units, around a text cut to its size. A title's box overlaps what follows it by its
+// margin below the text.
+constexpr platform::Size TITLE_MARGIN{10, 20};
+constexpr double TITLE_OVERLAP = 10;
+constexpr platform::Size SUBTITLE_MARGIN{10, 5};
+constexpr platform::Size SIMPLE_TEXT_MARGIN{10, 10};
 
 } // namespace
 
 void PopupView::addTitle(std::string title, HAlign position, double fontSize) {
     _titlePosition = position;
     _title = heading(std::move(title), fontSize, maxInnerWidth() - _titleContent->width(),
-                     FontName::Bellerrose);
+                     FontName::Bellerrose, TITLE_MARGIN);
     _size.width += _title->width();
-    _size.height += _title->height();
+    _size.height += _title->height() - TITLE_OVERLAP;
 }
 
 void PopupView::addSubtitle(std::string subtitle, double fontSize) {
-    _subtitle = heading(std::move(subtitle), fontSize, maxInnerWidth(), FontName::CenturyGothic);
+    _subtitle = heading(std::move(subtitle), fontSize, maxInnerWidth(), FontName::CenturyGothic,
+                        SUBTITLE_MARGIN);
     _size.width = std::max(_size.width, _subtitle->width());
     _size.height += _subtitle->height() + contentGap;
 }
@@ -44,14 +48,13 @@ void PopupView::addTitleDiv() {
 }
 
 void PopupView::addSimpleTextContent(std::string text) {
-    _content
-        ->addChild(wrappedText(std::move(text), SIMPLE_TEXT_SIZE, maxInnerWidth() - TEXT_MARGIN))
-        ->fitToText(TEXT_MARGIN, SIMPLE_TEXT_MARGIN);
+    _content->addChild(wrappedText(std::move(text), SIMPLE_TEXT_SIZE, maxInnerWidth()))
+        ->fitToText(SIMPLE_TEXT_MARGIN.width, SIMPLE_TEXT_MARGIN.height);
     measureContent();
 }
 
 void PopupView::measureTitleContent() {
-    _size.width += _titleContent->width() + (_title ? TEXT_MARGIN : 0);
+    _size.width += _titleContent->width();
     _size.height = std::max(_size.height, _titleContent->height());
 }
 
@@ -64,20 +67,26 @@ void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBk
     if (hasDarkBkg) {
         addChild(shade(shadeAlpha));
     }
-    _size = {std::min(_size.width + 2 * popupBorder, currentStageWidth()),
-             std::min(_size.height + 2 * popupBorder, currentStageHeight())};
+    _size.width += 2 * popupBorder;
+    _size.height += 2 * popupBorder;
     _panel
         ->addChild(customBkg ? std::move(customBkg)
                              : gameScale9Image("popup_bkg", BACKGROUND_GRID, points(FRAME_SCALE)))
         ->setSize(_size.width, _size.height);
     placeElements();
-    _panel->centreOn(panelCentre);
+    placePanel();
     addChild(_panel);
 }
 
+void PopupView::fitInto(Rect room, bool atBottom) {
+    _room = room;
+    if (atBottom) {
+        panelCentre.y = room.bottom();
+    }
+}
+
 double PopupView::maxInnerWidth() const {
-    // A gap on either side keeps the panel off the edges of the screen.
-    return currentStageWidth() - 2 * (popupBorder + contentGap);
+    return currentStageWidth() - 2 * popupBorder;
 }
 
 std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontSize,
@@ -89,19 +98,18 @@ std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontS
     return field;
 }
 
-std::shared_ptr<TextField> PopupView::heading(std::string text, double fontSize, double maxWidth,
-                                              const char* font) const {
-    const double room = maxWidth - TEXT_MARGIN;
+std::shared_ptr<TextField> PopupView::heading(std::string text, double fontSize, double boxWidth,
+                                              const char* font, platform::Size margin) const {
     const bool oneLine =
         text.find('\n') == std::string::npos &&
-        label(text, font, fontSize * MIN_HEADING_SCALE, TEXT_COLOR)->width() <= room;
-    auto field = wrappedText(std::move(text), fontSize, room, font);
+        label(text, font, fontSize * MIN_HEADING_SCALE, TEXT_COLOR)->width() <= boxWidth;
+    auto field = wrappedText(std::move(text), fontSize, boxWidth, font);
     if (oneLine) {
         field->wordWrap = false;
-        field->setWidth(room);
+        field->setWidth(boxWidth);
     }
     field->hAlign = _titlePosition;
-    field->fitToText();
+    field->fitToText(margin.width, margin.height);
     return field;
 }
 
@@ -118,7 +126,8 @@ void PopupView::placeElements() {
     if (_title) {
         // A title that stands alone beside a taller title block is level with its middle.
         const double slack = _subtitle ? 0 : _titleContent->height() - _title->height();
-        cursor = place(_title, alignedX(*_title), cursor + std::max(slack, 0.0) / 2);
+        cursor =
+            place(_title, alignedX(*_title), cursor + std::max(slack, 0.0) / 2) - TITLE_OVERLAP;
     }
     if (_subtitle) {
         cursor = place(_subtitle, alignedX(*_subtitle), cursor + contentGap);
@@ -130,6 +139,18 @@ void PopupView::placeElements() {
         cursor = place(_titleDiv, centredX(*_titleDiv), cursor + contentGap);
     }
     place(_content, centredX(*_content), cursor + 2 * contentGap);
+}
+
+void PopupView::placePanel() {
+    // A panel that the numbers of its parts make larger than its room is drawn smaller, whole,
+    // rather than cut by the edges of the screen.
+    _panel->setScale(fitScale(_size, {_room.width, _room.height}));
+    _panel->centreOn(panelCentre);
+    const Rect drawn = _panel->bounds();
+    _panel->x +=
+        std::clamp(drawn.x, _room.x, std::max(_room.x, _room.right() - drawn.width)) - drawn.x;
+    _panel->y +=
+        std::clamp(drawn.y, _room.y, std::max(_room.y, _room.bottom() - drawn.height)) - drawn.y;
 }
 
 double PopupView::alignedX(const DisplayObject& element) const {

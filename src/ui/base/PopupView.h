@@ -26,6 +26,11 @@ public:
     /// Without the dark shade, what lies around the panel stays touchable.
     virtual void drawPopup(bool hasDarkBkg = true,
                            std::shared_ptr<Scale9Image> customBkg = nullptr) = 0;
+
+    /// Where the panel may stand, the whole stage but its margins by default. A panel too large
+    /// for it is drawn smaller. A popup at the bottom of its room, rather than centred, stands as
+    /// close as it can to what lies beneath the room. To be set before the popup is drawn.
+    virtual void fitInto(Rect room, bool atBottom) = 0;
 };
 
 class PopupView : public BaseView, public virtual IPopupView {
@@ -52,8 +57,10 @@ public:
     /// The panel's top left corner, once it is drawn.
     [[nodiscard]] Point popupPosition() const { return _panel->position(); }
 
-    /// The widest that anything inside the panel may be.
+    /// The widest that a text inside the panel may be.
     [[nodiscard]] double maxInnerWidth() const;
+
+    void fitInto(Rect room, bool atBottom) override;
 
     /// To be changed only before anything is added.
     double popupBorder = points(25);
@@ -66,6 +73,7 @@ protected:
 
     // To be changed only before the popup is drawn.
     double shadeAlpha = DARK_SHADE;
+    /// The panel keeps to its room when this would take it out.
     Point panelCentre = stageCentre();
 
     /// A text in the popups' colour, wrapped within `maxWidth` and cut to its own size.
@@ -74,13 +82,17 @@ protected:
                 const char* font = FontName::CenturyGothic);
 
 private:
-    /// Shrinks a little rather than leave a word alone on a second line.
+    /// Shrinks a little rather than leave a word alone on a second line. Cut to its text, plus
+    /// the margin.
     [[nodiscard]] std::shared_ptr<TextField> heading(std::string text, double fontSize,
-                                                     double maxWidth, const char* font) const;
+                                                     double boxWidth, const char* font,
+                                                     platform::Size margin) const;
     void placeElements();
+    void placePanel();
     [[nodiscard]] double alignedX(const DisplayObject& element) const;
 
     platform::Size _size;
+    Rect _room = panelRoom();
     platform::HAlign _titlePosition = platform::HAlign::CENTER;
     std::shared_ptr<TextField> _title;
     std::shared_ptr<TextField> _subtitle;

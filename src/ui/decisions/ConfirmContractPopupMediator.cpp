@@ -8,6 +8,7 @@ void AbstractConfirmContractPopupMediator::wire(platform::Wiring& wiring) {
 }
 
 void AbstractConfirmContractPopupMediator::onViewAdded(IConfirmContractPopupView& view) {
+    fitToTable(view);
     view.createPopup(StandingContract::of(*_gameData, *_playerPos));
     onAnswer(view.skipButton().triggered, [this] { _passTurnRequest->execute(); });
     onAnswer(view.redoubleButton().triggered,

@@ -6,8 +6,18 @@
 
 namespace belote {
 
+class IPopupView;
+class TableMediator;
+
 class DecisionMediator : public BaseMediator {
+public:
+    void wire(platform::Wiring& wiring) override;
+
 protected:
+    /// Puts the popup just above the player's time bar and hand, which it is about, and leaves
+    /// the rest of the table in sight.
+    void fitToTable(IPopupView& view) const;
+
     /// Makes a control an answer: the click sounds, the request goes, and the popup is closed.
     template <class Request>
     void onAnswer(platform::Signal<>& tapped, Request sendRequest) {
@@ -16,6 +26,9 @@ protected:
             _dispatcher->dispatch(TableEvent::REMOVE_GAME_POPUP);
         });
     }
+
+private:
+    TableMediator* _table = nullptr;
 };
 
 } // namespace belote

@@ -33,6 +33,7 @@ void AbstractMakeContractPopupMediator::onViewAdded(IMakeContractPopupView& view
     _view = &view;
     const auto lowestBid = lowestBidOver(_gameData->contractValue.value_or(0));
     _currentContract = _currentMinContract = lowestBid.value_or(MAX_CONTRACT);
+    fitToTable(view);
     view.createPopup(CONTRACT_VALUES.at(_currentContract),
                      StandingContract::of(*_gameData, *_playerPos));
     showValue();

@@ -11,6 +11,7 @@ void AbstractSelectTrumpPopupMediator::wire(platform::Wiring& wiring) {
 
 void AbstractSelectTrumpPopupMediator::onViewAdded(ISelectTrumpPopupView& view) {
     _view = &view;
+    fitToTable(view);
     view.createPopup(turnedCardTexture());
 
     onAnswer(view.skipButton().released, [this] { _passTurnRequest->execute(); });

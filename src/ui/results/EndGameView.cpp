@@ -20,6 +20,12 @@ constexpr double TITLE_SIZE = 32;
 
 /// Between the title, its divider, the teams, the scores, their divider and the buttons.
 constexpr int GAPS = 5;
+/// Beside the teams' line: one on either side of the versus icon.
+constexpr int TEAM_GAPS = 2;
+/// Beside the totals' texts: one at either end of each.
+constexpr int TOTALS_GAPS = 4;
+/// Between the buttons, which stand one gap away from the middle on either side.
+constexpr int BUTTON_GAPS = 2;
 
 constexpr ScoreLine::Style ROW_STYLE{.background = "endgame_scoresBkg_round",
                                      .grid = {2, 2, 6, 46},
@@ -36,12 +42,14 @@ constexpr ScoreLine::Style TOTALS_STYLE{.background = "endgame_scoresBkg_total",
 
 EndGameView::EndGameView() : _contentGap(points(CONTENT_GAP)), _borderGap(points(BORDER_GAP)) {
     addChild(shade(1));
-    _background = addChild(gameScale9Image("popup_bkg", BACKGROUND_GRID));
+    _panel = std::make_shared<Sprite>();
+    _background = _panel->addChild(gameScale9Image("popup_bkg", BACKGROUND_GRID));
 }
 
 void EndGameView::addTitle(std::string text) {
-    _title = addChild(label(std::move(text), FontName::Bellerrose, TITLE_SIZE, platform::BLACK));
-    _titleDiv = addChild(gameImage("popup_div"));
+    _title =
+        _panel->addChild(label(std::move(text), FontName::Bellerrose, TITLE_SIZE, platform::BLACK));
+    _titleDiv = _panel->addChild(gameImage("popup_div"));
 }
 
 void EndGameView::addMyTeam(const TeamMember& left, const TeamMember& right) {
@@ -55,7 +63,7 @@ void EndGameView::addTheirTeam(const TeamMember& left, const TeamMember& right) 
 }
 
 void EndGameView::setWinner(bool playerIsBlue, MatchResult matchResult) {
-    _versus = addChild(gameImage("endgame_versus"));
+    _versus = _panel->addChild(gameImage("endgame_versus"));
     TeamDisplay& blueTeam = playerIsBlue ? *_myTeam : *_theirTeam;
     TeamDisplay& redTeam = playerIsBlue ? *_theirTeam : *_myTeam;
     blueTeam.setTeamBlue();
@@ -67,68 +75,86 @@ void EndGameView::setWinner(bool playerIsBlue, MatchResult matchResult) {
     winners.showWinner();
     _winnerHighlight = gameScale9Image(
         &winners == &blueTeam ? "endgame_winner_blue" : "endgame_winner_red", HIGHLIGHT_GRID);
-    _winnerHighlight->setWidth(winners.width());
+    _winnerHighlight->setWidth(barWidth(winners));
     _winnerHighlight->touchable = false;
 }
 
 void EndGameView::createStatistics(const std::vector<ScoreRow>& scores) {
-    _list = addChild(ItemListDisplay::makeList(ROW_STYLE, innerWidth()));
-    _list->setItems(scores);
-    _list->setHeight(_list->rowHeight() * static_cast<double>(scores.size()));
+    // The rows take the width of the widest line of the panel, which is known once the buttons
+    // are made.
+    _scores = scores;
 }
 
 void EndGameView::createTotalScores(int ourTotal, int theirTotal) {
-    _totals = add<ScoreLine>(TOTALS_STYLE);
-    _totals->setWidth(innerWidth());
+    _totals = _panel->add<ScoreLine>(TOTALS_STYLE);
     _totals->show(ourTotal, LocaleManager::getString("end_game_total_label"), theirTotal);
     if (_winnerHighlight) {
-        addChild(_winnerHighlight);
+        _panel->addChild(_winnerHighlight);
     }
 }
 
 void EndGameView::createButtons() {
-    _buttonDiv = addChild(gameImage("popup_div"));
-    _menuButton = addChild(gameButton("endgame_btn_menu"));
-    _playAgainButton = addChild(gameButton("endgame_btn_playAgain"));
+    _buttonDiv = _panel->addChild(gameImage("popup_div"));
+    _menuButton = _panel->addChild(gameButton("endgame_btn_menu"));
+    _playAgainButton = _panel->addChild(gameButton("endgame_btn_playAgain"));
 }
 
 void EndGameView::measureView(double bannerHeight) {
-    _title->setWidth(innerWidth());
-    _titleDiv->setWidth(innerWidth());
-    _buttonDiv->setWidth(innerWidth());
+    // On the stage from now on, where the list measures its scroll bar.
+    addChild(_panel);
+    const double width = innerWidth();
+    makeList();
+    _titleDiv->setWidth(width);
+    _buttonDiv->setWidth(width);
+    _totals->setWidth(scoresWidth());
 
-    const double fixedHeight = _title->height() + _titleDiv->height() + _myTeam->height() +
-                               _totals->height() + _buttonDiv->height() + _menuButton->height() +
+    const double teamsHeight =
+        std::max({_myTeam->height(), _theirTeam->height(), _versus->height()});
+    const double buttonsHeight = std::max(_menuButton->height(), _playAgainButton->height());
+    const double fixedHeight = titleHeight() + _titleDiv->height() + teamsHeight +
+                               _totals->height() + _buttonDiv->height() + buttonsHeight +
                                GAPS * _contentGap + 2 * _borderGap;
-    const double available = currentStageHeight() - bannerHeight;
+    const platform::Size panelWidth{width + 2 * _borderGap, 0};
+
+    // The rows that fit once the panel is as narrow as the screen needs, and at least one.
+    const Rect room = panelRoom(bannerHeight);
+    const double available = room.height / fitScale(panelWidth, {room.width, room.height});
     const double rowsThatFit =
         std::max(1.0, std::floor((available - fixedHeight) / _list->rowHeight()));
     _list->setHeight(std::min(_list->height(), rowsThatFit * _list->rowHeight()));
     // The rows keep the width of the totals under them; the scroll bar stands beside them, in
     // the border.
-    _list->setWidth(innerWidth() + _list->barRoom());
+    _list->setWidth(scoresWidth() + _list->barRoom());
 
-    _background->setSize(innerWidth() + 2 * _borderGap, fixedHeight + _list->height());
-    _background->centreOn({stageCentre().x, available / 2});
+    _background->setSize(panelWidth.width, fixedHeight + _list->height());
+    _panel->setScale(
+        fitScale({_background->width(), _background->height()}, {room.width, room.height}));
+    _panel->setPosition({});
+    _panel->centreOn(room.centre());
 }
 
 void EndGameView::drawView(MatchResult matchResult) {
     const Rect inner = _background->bounds().inflated(-_borderGap);
     const double centre = inner.centre().x;
     double top = inner.y;
-    const auto stack = [&top](DisplayObject& element, double left, double gapBelow) {
+    const auto stack = [&top](DisplayObject& element, double left, double height, double gapBelow) {
         element.setPosition({left, top});
-        top += element.height() + gapBelow;
+        top += height + gapBelow;
     };
 
-    stack(*_title, centre - _title->width() / 2, _contentGap);
-    stack(*_titleDiv, inner.x, _contentGap);
-    _theirTeam->setPosition({inner.right() - _theirTeam->width(), top});
-    stack(*_myTeam, inner.x, _contentGap);
-    _versus->centreOn({centre, _myTeam->bounds().centre().y});
-    stack(*_list, inner.x, 0);
-    stack(*_totals, inner.x, _contentGap);
-    stack(*_buttonDiv, inner.x, _contentGap);
+    stack(*_title, centre - _title->width() / 2, titleHeight(), _contentGap);
+    stack(*_titleDiv, inner.x, _titleDiv->height(), _contentGap);
+    // Each block stands by its bar, so that its laurels stay within the border.
+    const double overhang = (_myTeam->width() - barWidth(*_myTeam)) / 2;
+    const double myLeft = inner.x + overhang;
+    const double theirLeft = inner.right() - overhang - barWidth(*_theirTeam);
+    _theirTeam->setPosition({theirLeft, top});
+    stack(*_myTeam, myLeft, std::max(_myTeam->height(), _theirTeam->height()), _contentGap);
+    const double myBarRight = myLeft + barWidth(*_myTeam);
+    _versus->centreOn({(myBarRight + theirLeft) / 2, _myTeam->bounds().centre().y});
+    stack(*_list, myLeft, _list->height(), 0);
+    stack(*_totals, myLeft, _totals->height(), _contentGap);
+    stack(*_buttonDiv, inner.x, _buttonDiv->height(), _contentGap);
     _menuButton->setPosition({centre - _contentGap - _menuButton->width(), top});
     _playAgainButton->setPosition({centre + _contentGap, top});
 
@@ -138,8 +164,16 @@ void EndGameView::drawView(MatchResult matchResult) {
     }
 }
 
+void EndGameView::makeList() {
+    // Under the winners' highlight, which stands over the list and the totals.
+    _list = ItemListDisplay::makeList(ROW_STYLE, scoresWidth());
+    _panel->addChildAt(_list, _panel->childIndex(*_totals));
+    _list->setItems(_scores);
+    _list->setHeight(_list->rowHeight() * static_cast<double>(_scores.size()));
+}
+
 std::shared_ptr<TeamDisplay> EndGameView::addTeam(const TeamMember& left, const TeamMember& right) {
-    auto team = add<TeamDisplay>();
+    auto team = _panel->add<TeamDisplay>();
     team->addLeftPlayer(left);
     team->addRightPlayer(right);
     team->setScale(TEAM_SCALE);
@@ -151,7 +185,20 @@ TeamDisplay& EndGameView::winner(MatchResult matchResult) const {
 }
 
 double EndGameView::innerWidth() const {
-    return _myTeam->width() + _versus->width() + _theirTeam->width() + 2 * _contentGap;
+    return std::max(
+        {_title->width(),
+         _myTeam->width() + _versus->width() + _theirTeam->width() + TEAM_GAPS * _contentGap,
+         _totals->textsWidth() + TOTALS_GAPS * _contentGap,
+         _menuButton->width() + _playAgainButton->width() + BUTTON_GAPS * _contentGap});
+}
+
+double EndGameView::scoresWidth() const {
+    const double overhang = (_myTeam->width() - barWidth(*_myTeam)) / 2;
+    return innerWidth() - 2 * overhang;
+}
+
+double EndGameView::barWidth(const TeamDisplay& team) {
+    return team.getTeamWidth() * TEAM_SCALE;
 }
 
 } // namespace belote

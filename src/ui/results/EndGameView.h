@@ -46,14 +46,23 @@ public:
 
 private:
     std::shared_ptr<TeamDisplay> addTeam(const TeamMember& left, const TeamMember& right);
+    void makeList();
     [[nodiscard]] TeamDisplay& winner(MatchResult matchResult) const;
 
-    /// The width of the teams' line, and so of all that is inside the panel's border.
+    /// The width of the widest line inside the panel's border.
     [[nodiscard]] double innerWidth() const;
+    /// The title counts for half its height.
+    [[nodiscard]] double titleHeight() const { return _title->height() / 2; }
+    /// From the left end of the player's team's bar to the right end of the other team's.
+    [[nodiscard]] double scoresWidth() const;
+    /// A team's block is as wide as its bar; its laurels may reach beyond.
+    [[nodiscard]] static double barWidth(const TeamDisplay& team);
 
     const double _contentGap;
     const double _borderGap;
 
+    /// Holds all but the backdrop, and is drawn smaller on a screen too small for it.
+    std::shared_ptr<Sprite> _panel;
     std::shared_ptr<Scale9Image> _background;
     std::shared_ptr<Label> _title;
     std::shared_ptr<Image> _titleDiv;
@@ -62,6 +71,7 @@ private:
     std::shared_ptr<Image> _versus;
     /// Null on a tie.
     std::shared_ptr<Scale9Image> _winnerHighlight;
+    std::vector<ScoreRow> _scores;
     std::shared_ptr<ScoreList> _list;
     std::shared_ptr<ScoreLine> _totals;
     std::shared_ptr<Image> _buttonDiv;

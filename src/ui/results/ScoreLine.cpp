@@ -19,6 +19,14 @@ void ScoreLine::show(int ours, std::string caption, int theirs) {
     placeLabels();
 }
 
+double ScoreLine::textsWidth() const {
+    double width = 0;
+    for (const Label* text : {_ours.get(), _caption.get(), _theirs.get()}) {
+        width += platform::Label(text->text, text->format).width();
+    }
+    return width;
+}
+
 void ScoreLine::setWidth(double width) {
     _background->setWidth(width);
     placeLabels();

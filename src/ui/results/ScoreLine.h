@@ -23,6 +23,9 @@ public:
     void show(int ours, std::string caption, int theirs);
     void showBackground(bool shown) { _background->visible = shown; }
 
+    /// The three texts side by side, at their own size, whatever the width of the line.
+    [[nodiscard]] double textsWidth() const;
+
     /// The background's, whatever the height of the texts' lines.
     [[nodiscard]] Rect localBounds() const override { return _background->bounds(); }
     void setWidth(double width) override;

@@ -9,7 +9,7 @@ constexpr Rect BAND_GRID{0, 0, 1, 1};
 
 // Design points.
 constexpr double TEXT_SIZE = 18;
-constexpr double TEXT_INDENT = 10;
+constexpr double TEXT_INDENT = 5;
 
 std::shared_ptr<Label> emptyLabel(const char* font, double size) {
     return BaseView::label("", font, size, PopupView::TEXT_COLOR);

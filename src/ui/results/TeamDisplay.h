@@ -24,6 +24,9 @@ public:
     void setTeamRed();
     void showWinner() { _laurels->visible = true; }
 
+    /// The colour bar's, in the block's own units: the laurels may reach beyond it.
+    [[nodiscard]] double getTeamWidth() const { return _colorBar->width(); }
+
 private:
     std::shared_ptr<DisplayObject> addAvatar(const TeamMember& player);
 

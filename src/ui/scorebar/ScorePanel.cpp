@@ -14,7 +14,8 @@ constexpr std::size_t MOST_ROWS_SHOWN = 6;
 constexpr double THIRD = 1.0 / 3;
 
 // Design points.
-constexpr double HEADER_TOP = 12;
+/// Below the panel's top, which is tucked behind the bar by as much.
+constexpr double HEADER_TOP = 5;
 constexpr double CAPTION_SIZE = 14;
 constexpr double GOAL_SIZE = 28;
 constexpr double CAPTION_MARGIN = 8;
@@ -23,7 +24,7 @@ constexpr ScoreLine::Style ROW_STYLE{.background = "game_lastScores_contentBkg",
                                      .grid = FLAT_GRID,
                                      .teamShare = THIRD,
                                      .colorText = platform::WHITE,
-                                     .labelSize = 13,
+                                     .labelSize = 10,
                                      .valueSize = 25};
 constexpr ScoreLine::Style TOTALS_STYLE{.background = "game_lastScores_subtotalBkg",
                                         .grid = FLAT_GRID,

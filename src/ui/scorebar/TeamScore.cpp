@@ -13,7 +13,6 @@ constexpr double SIDE_MARGIN = 5;
 constexpr double TOP_MARGIN = 2;
 constexpr double POINTS_SIZE = 32;
 constexpr double TOTAL_SIZE = 18;
-constexpr double POINTS_GAP = 3;
 
 } // namespace
 
@@ -53,7 +52,7 @@ void TeamScore::setScore(int dealPoints, int total) {
 }
 
 void TeamScore::alignPoints() {
-    _points->x = _total->x - points(POINTS_GAP) - _points->width();
+    _points->x = _total->x - _points->width();
 }
 
 } // namespace belote

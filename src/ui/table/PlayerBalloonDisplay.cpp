@@ -25,6 +25,14 @@ constexpr double GAP = 5;
 /// The tail takes a strip of the background, so the content stands off its centre.
 constexpr double SHIFT_UNDER_TAIL = 3;
 constexpr double SHIFT_OVER_TAIL = -5;
+// Over a meld's cards, the text stands this far from the background's top: under the tail of
+// the top seat's balloon, and near the top of the others, whose tail is below.
+constexpr double MELD_TEXT_UNDER_TAIL = 10;
+constexpr double MELD_TEXT_OVER_TAIL = 2;
+/// Between a meld's text and its cards.
+constexpr double MELD_CARDS_GAP = 3;
+/// What the cards add to the height of the content, besides their own.
+constexpr double MELD_EXTRA_HEIGHT = 5;
 
 /// The pictures side by side, then the label if there is one, all centred on one line.
 std::shared_ptr<Sprite> rowOf(const std::vector<std::string>& pictures,
@@ -44,18 +52,8 @@ std::shared_ptr<Sprite> rowOf(const std::vector<std::string>& pictures,
     return row;
 }
 
-std::shared_ptr<Sprite> contentOf(const BalloonMessage& message) {
-    auto content = std::make_shared<Sprite>();
-    const auto text =
-        BaseView::label(message.text, FontName::CenturyGothic, TEXT_SIZE, platform::BLACK);
-    const auto line = content->addChild(message.suitPicture ? rowOf({*message.suitPicture}, text)
-                                                            : rowOf({}, text));
-    line->centreOn({});
-    if (!message.cardPictures.empty()) {
-        const auto cards = content->addChild(rowOf(message.cardPictures));
-        cards->centreOn({0, (line->height() + cards->height()) / 2});
-    }
-    return content;
+std::shared_ptr<Label> textOf(const BalloonMessage& message) {
+    return BaseView::label(message.text, FontName::CenturyGothic, TEXT_SIZE, platform::BLACK);
 }
 
 } // namespace
@@ -125,16 +123,31 @@ void PlayerBalloonDisplay::endShown() {
 
 void PlayerBalloonDisplay::draw(const BalloonMessage& message) {
     const auto background = addChild(gameScale9Image(BACKGROUNDS[_orientation], BACKGROUND_GRID));
-    const auto content = addChild(contentOf(message));
-    const Rect padded = content->bounds().inflated(points(PADDING));
-    const platform::Size size{std::max(padded.width, background->width()),
-                              std::max(padded.height, background->height())};
+    const auto line = addChild(message.suitPicture ? rowOf({*message.suitPicture}, textOf(message))
+                                                   : rowOf({}, textOf(message)));
+    std::shared_ptr<Sprite> cards;
+    platform::Size content{line->width(), line->height()};
+    if (!message.cardPictures.empty()) {
+        cards = addChild(rowOf(message.cardPictures));
+        content = {std::max(content.width, cards->width()),
+                   content.height + cards->height() + points(MELD_EXTRA_HEIGHT)};
+    }
+    const platform::Size size{std::max(content.width + 2 * points(PADDING), background->width()),
+                              std::max(content.height + 2 * points(PADDING), background->height())};
     background->setSize(size.width, size.height);
     pivot = tailPoint(size);
 
-    const double shift = _orientation == Orientation::TOP ? SHIFT_UNDER_TAIL : SHIFT_OVER_TAIL;
-    const Point centre{size.width / 2, size.height / 2 + points(shift)};
-    content->centreOn(centre);
+    const bool underTail = _orientation == Orientation::TOP;
+    const Point centre{size.width / 2,
+                       size.height / 2 + points(underTail ? SHIFT_UNDER_TAIL : SHIFT_OVER_TAIL)};
+    if (cards) {
+        const double textTop = points(underTail ? MELD_TEXT_UNDER_TAIL : MELD_TEXT_OVER_TAIL);
+        line->centreOn({centre.x, textTop + line->height() / 2});
+        cards->centreOn(
+            {centre.x, line->bounds().bottom() + points(MELD_CARDS_GAP) + cards->height() / 2});
+    } else {
+        line->centreOn(centre);
+    }
     if (message.hasLost) {
         addChild(gameImage("announcement_loser"))->centreOn(centre);
     }

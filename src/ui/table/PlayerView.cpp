@@ -12,8 +12,6 @@ using Anchors = PerSide<Point>;
 constexpr double NAME_SIZE = 18;
 constexpr double NAME_MARGIN = 10;
 constexpr double DECK_GAP = 5;
-/// Keeps the player's label clear of the trump's mark.
-constexpr double BOTTOM_NAME_DROP = 3;
 /// What the player's plate leaves of the screen's width: a margin, and room for the trump's mark.
 constexpr double BESIDE_BOTTOM_PLATE = 32;
 
@@ -40,8 +38,9 @@ PlayerView::PlayerView(Orientation orientation)
     _name->x = points(NAME_MARGIN);
     if (orientation == Orientation::BOTTOM) {
         _name->text = LocaleManager::getString("game_player_indicator");
-        _name->setWidth(_name->textBounds().width);
-        _name->y = points(BOTTOM_NAME_DROP);
+        // At the bottom of the plate, the furthest from the trump's mark at its top corner.
+        _name->fitToText();
+        _name->y = _plateSize.height - _name->height();
     }
 }
 

@@ -26,6 +26,12 @@ constexpr double BOTTOM_SEAT_MARGIN = 10;
 constexpr double CARDS_CLEARANCE = 10;
 /// Melds are shown all at once: this keeps the right seat's clear of the top seat's.
 constexpr double RIGHT_BALLOON_DROP = 24;
+/// Between two balloons that would meet.
+constexpr double BALLOON_GAP = 2;
+/// Between a decision's popup and the player's time bar, which stands close over the hand.
+constexpr double TIME_BAR_CLEARANCE = 2;
+/// Between the hint panel and the top seat's plate and cards.
+constexpr double TIPS_CLEARANCE = 5;
 
 } // namespace
 
@@ -72,6 +78,18 @@ Rect TableMediator::suitPosition() const {
     return _tableView->suitRectangle();
 }
 
+std::optional<Rect> TableMediator::openTable() const {
+    if (_tableView == nullptr || !_cardDeck) {
+        return std::nullopt;
+    }
+    const Rect stage = BaseView::panelRoom();
+    const double margin = stage.x;
+    const double top = std::max(stage.y, _gameData->tableYPosition + margin);
+    const double timeBarTop = inFrontOfCards(BOTTOM).y - _tableView->timeBarThickness() / 2 -
+                              BaseView::points(TIME_BAR_CLEARANCE);
+    return Rect{stage.x, top, stage.width, timeBarTop - top};
+}
+
 void TableMediator::moveTableView(double offset) {
     _seats[BOTTOM]->y -= offset;
     _cardDeck->repositionBottomDeck(offset);
@@ -100,10 +118,17 @@ void TableMediator::addSeat(Orientation side) {
     const double right = BaseView::currentStageWidth();
     const double bottom = BaseView::currentStageHeight() - _bannerHeight;
     const Point centre = BaseView::stageCentre();
-    const PerSide<Point> places{{{{right - w - BaseView::points(BOTTOM_SEAT_MARGIN), bottom - h},
-                                  {h, centre.y - w / 2},
-                                  {centre.x - w / 2, _gameData->tableYPosition},
-                                  {right - h, centre.y + w / 2}}}};
+    // The top and left seats are centred, unless that would lay them over the hint panel at the
+    // top left corner of the table.
+    const Image& tips = _tableView->tipsBkgImage();
+    const double clearance = BaseView::points(TIPS_CLEARANCE);
+    const double rightOfTips = tips.width() + clearance;
+    const double belowTips = _gameData->tableYPosition + tips.height() + clearance;
+    const PerSide<Point> places{
+        {{{right - w - BaseView::points(BOTTOM_SEAT_MARGIN), bottom - h},
+          {h, std::max(centre.y - w / 2, belowTips)},
+          {std::max(centre.x - w / 2, rightOfTips), _gameData->tableYPosition},
+          {right - h, centre.y + w / 2}}}};
     seat->setPosition(places[side]);
     seat->rotation = SEAT_ROTATION[side];
 }
@@ -149,6 +174,26 @@ void TableMediator::positionBalloon(Orientation side, BalloonMessage message) {
     const auto balloon = _tableView->addChild(_seats[side]->balloon());
     balloon->setPosition(inFrontOfCards(side) + Point{0, drop[side]});
     balloon->showBalloon(std::move(message));
+    keepBalloonsApart();
+}
+
+void TableMediator::keepBalloonsApart() {
+    // On a small screen a meld of the right seat would still reach the top seat's, and one of the
+    // left seat the player's: the side seat's balloon gives way, down and up.
+    const auto apart = [this](Orientation still, Orientation moving, double direction) {
+        const PlayerBalloonDisplay& fixed = *_seats[still]->balloon();
+        PlayerBalloonDisplay& mover = *_seats[moving]->balloon();
+        if (fixed.children().empty() || mover.children().empty()) {
+            return;
+        }
+        const Rect kept = fixed.bounds().inflated(BaseView::points(BALLOON_GAP));
+        const Rect moved = mover.bounds();
+        if (kept.intersects(moved)) {
+            mover.y += direction > 0 ? kept.bottom() - moved.y : kept.y - moved.bottom();
+        }
+    };
+    apart(TOP, RIGHT, 1);
+    apart(BOTTOM, LEFT, -1);
 }
 
 void TableMediator::updateGameId() {

@@ -4,6 +4,8 @@
 #include "platform/display/Geometry.h"
 #include "ui/table/AbstractTableMediator.h"
 
+#include <optional>
+
 namespace belote {
 
 class CardDeckView;
@@ -23,6 +25,10 @@ public:
     [[nodiscard]] platform::Rect timeBarPosition() const;
     [[nodiscard]] platform::Rect suitPosition() const;
 
+    /// Between the score bar and the player's time bar, less the margins of a panel: where a
+    /// decision leaves the hand in sight. None before the seats exist.
+    [[nodiscard]] std::optional<platform::Rect> openTable() const;
+
     /// Moves everything down but the player's own seat and hand.
     void moveTableView(double offset);
 
@@ -34,6 +40,7 @@ private:
     void setContractIndicator(Orientation side, int value) override;
     void showTimer(Orientation side) override;
     void positionBalloon(Orientation side, BalloonMessage message) override;
+    void keepBalloonsApart();
     void updateGameId() override;
     void openGamePopup(GamePopup popup) override;
     void closeGamePopup() override;

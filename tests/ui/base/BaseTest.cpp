@@ -54,6 +54,40 @@ TEST_F(BaseViewTest, APopupIsCentredOnTheStageAndShadesItOnlyWhenAsked) {
     }
 }
 
+TEST_F(BaseViewTest, ATitleAloneMakesThePanelAsWideAsItsTextAndTheBorders) {
+    launch();
+    const auto popup = std::make_shared<PopupView>();
+    popup->addTitle("Partie en cours");
+    popup->drawPopup();
+
+    const auto& panel = dynamic_cast<const Sprite&>(*popup->children().back());
+    const auto& title = dynamic_cast<const TextField&>(*panel.children().at(1));
+    const Rect text = title.textBounds();
+    EXPECT_DOUBLE_EQ(popup->popupWidth(), text.width + 10 + 2 * popup->popupBorder);
+    // The title's box is 20 higher than its text, and overlaps what follows by 10.
+    EXPECT_DOUBLE_EQ(panel.height(), text.height + 10 + 2 * popup->popupBorder);
+}
+
+TEST_F(BaseViewTest, APopupTooLargeForTheScreenIsDrawnSmallerWholeAndOffItsEdges) {
+    for (const char* screen : {"360x640", "800x1280", "1536x2048", "2048x2732", "600x1000"}) {
+        SCOPED_TRACE(screen);
+        launch({.device = deviceWithScreen(screen)});
+        const auto popup = std::make_shared<PopupView>();
+        popup->addTitle("Un titre");
+        const auto wide = popup->content().add<Quad>(2 * BaseView::currentStageWidth(),
+                                                     BaseView::currentStageHeight() / 2);
+        popup->measureContent();
+        popup->drawPopup();
+
+        const Rect stage{0, 0, BaseView::currentStageWidth(), BaseView::currentStageHeight()};
+        const Rect panel = popup->children().back()->bounds();
+        EXPECT_GT(panel.x, 0);
+        EXPECT_LT(panel.right(), stage.right());
+        EXPECT_TRUE(stage.contains(panel));
+        EXPECT_TRUE(panel.inflated(1e-9).contains(wide->boundsIn(popup.get())));
+    }
+}
+
 TEST(EventMap, AddsAHandlerOnceAndRemovesAll) {
     platform::Signal<> signal;
     EventMap map;

@@ -67,6 +67,38 @@ protected:
     }
 };
 
+TEST_F(DecisionTest, EveryDecisionStandsWholeOnTheScreenAboveTheTimeBarAndTheHand) {
+    struct Case {
+        const char* name;
+        Match situation;
+    };
+    const std::vector<Case> cases{
+        {"turned card", firstTurnIn(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP)},
+        {"any suit", firstTurnIn(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP_SUIT)},
+        {"bid", auction(1, {{.contractValue = 120, .trumpSuit = CardSuit::HEARTS}})},
+        {"coinche answer",
+         auction(2, {{.contractValue = 100, .trumpSuit = CardSuit::SPADES}, {.coinche = true}})}};
+    for (const char* screen : {"360x640", "800x1280", "1536x2048", "600x1000"}) {
+        for (const Case& decision : cases) {
+            SCOPED_TRACE(testing::Message() << screen << ", " << decision.name);
+            const platform::Capabilities device = deviceWithScreen(screen);
+            resume(launch({.device = device}), decision.situation);
+            await<PopupView>(app());
+            app().advance(1s);
+
+            const Rect panel = app().screenBounds(app().get("popup_bkg"));
+            EXPECT_GT(panel.x, 0);
+            EXPECT_LT(panel.right(), device.screenWidth);
+            EXPECT_GT(panel.y, 0);
+            ASSERT_TRUE(app().shows("game_timer_bkg"));
+            EXPECT_LE(panel.bottom(), app().screenBounds(app().get("game_timer_bkg")).y);
+            for (const Card card : match().actingPlayer().cards) {
+                EXPECT_FALSE(panel.intersects(app().screenBounds(app().get(pictureOf(card)))));
+            }
+        }
+    }
+}
+
 class TrumpPopupTest : public DecisionTest {
 protected:
     void openRound(RoundType round) {

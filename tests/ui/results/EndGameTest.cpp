@@ -135,6 +135,29 @@ TEST_F(EndGameTest, TheScrollBarStandsBesideTheRowsInsideThePanel) {
     }
 }
 
+TEST_F(EndGameTest, ThePanelStandsWholeOnTheScreenWithAllItHoldsInsideItsBorder) {
+    for (const char* screen : {"360x640", "800x1280", "1536x2048", "2048x2732", "600x1000"}) {
+        SCOPED_TRACE(screen);
+        const platform::Capabilities device = deviceWithScreen(screen);
+        launch({.device = device});
+        startGame();
+        endGame(60, 50, 3);
+
+        const Rect panel = app().screenBounds(app().get("popup_bkg"));
+        EXPECT_GT(panel.x, 0);
+        EXPECT_LT(panel.right(), device.screenWidth);
+        EXPECT_GT(panel.y, 0);
+        EXPECT_LT(panel.bottom(), device.screenHeight);
+        const Rect inside = panel.inflated(-1);
+        for (const char* part :
+             {"VOUS AVEZ GAGNÉ!", "endgame_versus", "endgame_victoryLaurels", "endgame_btn_menu",
+              "endgame_btn_playAgain", "TOTAL", "manche 3"}) {
+            SCOPED_TRACE(part);
+            EXPECT_TRUE(inside.contains(app().screenBounds(app().get(part))));
+        }
+    }
+}
+
 TEST_F(EndGameTest, ReportsItselfAndSometimesAsksForAnInterstitial) {
     constexpr int GAMES = 12;
     launch({.standIns = true, .settings = {{"BELOTE_ANALYTICS_CODE", "id"}}});

@@ -6,7 +6,9 @@
 #include "support/AppTest.h"
 #include "ui/base/BaseView.h"
 #include "ui/cards/CardDeckView.h"
+#include "ui/table/PlayerView.h"
 #include "ui/table/TableMediator.h"
+#include "ui/table/TableView.h"
 
 namespace belote {
 namespace {
@@ -84,6 +86,45 @@ TEST_F(TableTest, OnlyAMeldThatIsShownAndLosesIsCrossedOut) {
         say(PlayerSitEvent::ANNOUNCE_CARDS, meld);
         EXPECT_TRUE(app().shows("announcement_minicard_hearts_7"));
         EXPECT_EQ(app().shows("announcement_loser"), !wins);
+    }
+}
+
+TEST_F(TableTest, TheSeatsKeepClearOfTheHintPanelAndTheBalloonsOfOneMomentOfOneAnother) {
+    for (const char* screen : {"360x640", "480x800", "720x1280", "1536x2048", "600x1000"}) {
+        SCOPED_TRACE(screen);
+        launch({.device = deviceWithScreen(screen)});
+        TablePlayer sized(app());
+        sized.startGame(protocol::CLASSIC);
+        ASSERT_TRUE(sized.playUntil(Decision::CARD));
+        app().advance(5s);
+
+        const Rect tips = boundsOf(TableView::REGULAR_TIPS);
+        for (const PlayerView* seat : app().findAll<PlayerView>()) {
+            EXPECT_FALSE(tips.intersects(app().screenBounds(*seat)))
+                << static_cast<int>(seat->orientation());
+        }
+        // Every seat shows the longest of melds at once, as when they are declared.
+        for (int seat = 0; seat < 4; ++seat) {
+            std::vector<protocol::Card> run(5);
+            for (int index = 0; index < 5; ++index) {
+                run[index].set_suit(seat);
+                run[index].set_rank(protocol::ACE - index);
+            }
+            say(PlayerSitEvent::ANNOUNCE_CARDS, {.playerPos = seat,
+                                                 .announce = protocol::SEQUENCE_OF_FIVE_ACE,
+                                                 .announceCards = run,
+                                                 .announceWinner = seat % 2 == 0});
+        }
+        const auto balloons = app().findAll<PlayerBalloonDisplay>();
+        ASSERT_EQ(balloons.size(), 4U);
+        for (std::size_t one = 0; one < balloons.size(); ++one) {
+            for (std::size_t other = one + 1; other < balloons.size(); ++other) {
+                EXPECT_FALSE(app()
+                                 .screenBounds(*balloons[one])
+                                 .intersects(app().screenBounds(*balloons[other])))
+                    << one << " and " << other;
+            }
+        }
     }
 }
 

@@ -1,0 +1,19 @@
+#include "ui/decisions/DecisionMediator.h"
+
+#include "ui/base/PopupView.h"
+#include "ui/table/TableMediator.h"
+
+namespace belote {
+
+void DecisionMediator::wire(platform::Wiring& wiring) {
+    BaseMediator::wire(wiring);
+    wiring.inject(_table);
+}
+
+void DecisionMediator::fitToTable(IPopupView& view) const {
+    if (const std::optional<Rect> room = _table->openTable()) {
+        view.fitInto(*room, true);
+    }
+}
+
+} // namespace belote
