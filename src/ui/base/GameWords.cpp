@@ -52,9 +52,15 @@ std::string cardTexture(int suit, int rank) {
            PlayerCard::getInstance().getCardRank(rank);
 }
 
-std::string announceText(int announce) {
+const PlayerAnnouncements& PlayerAnnouncements::getInstance() {
+    static constexpr PlayerAnnouncements INSTANCE;
+    return INSTANCE;
+}
+
+std::string PlayerAnnouncements::getAnnounce(int indexParam) const {
+    // Looked up at each call, so the texts are those of the locale as it stands.
     for (const AnnounceKind& kind : ANNOUNCE_KINDS) {
-        if (announce >= kind.first && announce <= kind.last) {
+        if (indexParam >= kind.first && indexParam <= kind.last) {
             return LocaleManager::getString(kind.key);
         }
     }

@@ -17,7 +17,14 @@ namespace belote {
 /// The texture of a card's face.
 [[nodiscard]] std::string cardTexture(int suit, int rank);
 
-/// The locale text of belote, rebelote or a meld's kind; empty for a number that is none of them.
-[[nodiscard]] std::string announceText(int announce);
+/// The words of belote, rebelote and the kinds of meld, which the balloons and the meld popup show.
+class PlayerAnnouncements {
+public:
+    /// The one table, which never changes.
+    [[nodiscard]] static const PlayerAnnouncements& getInstance();
+
+    /// The locale text of belote, rebelote or a meld's kind; empty for a number that is none.
+    [[nodiscard]] std::string getAnnounce(int indexParam) const;
+};
 
 } // namespace belote

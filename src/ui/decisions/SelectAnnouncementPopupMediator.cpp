@@ -10,7 +10,7 @@ void AbstractSelectAnnouncementPopupMediator::wire(platform::Wiring& wiring) {
 }
 
 void AbstractSelectAnnouncementPopupMediator::onViewAdded(ISelectAnnouncementPopupView& view) {
-    view.createPopup(announceText(_popupData->announceType));
+    view.createPopup(PlayerAnnouncements::getInstance().getAnnounce(_popupData->announceType));
     onAnswer(view.confirmButton().released, [this] { _chooseAnnounce->execute(); });
     // Declining takes no request.
     onAnswer(view.cancelButton().released, [] {});

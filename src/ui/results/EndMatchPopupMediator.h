@@ -13,7 +13,7 @@ public:
     void wire(platform::Wiring& wiring) override;
 
 protected:
-    enum class Outcome { VICTORY, DEFEAT, TIE };
+    enum class Outcome { VICTORY = 1, DEFEAT, TIE };
 
     struct Heading {
         std::string title;

@@ -59,8 +59,8 @@ std::shared_ptr<Label> textOf(const BalloonMessage& message) {
 } // namespace
 
 void BalloonMessage::addAnnounceText(std::optional<int> announce) {
-    text =
-        announce ? announceText(*announce) : LocaleManager::getString("player_balloon_skip_label");
+    text = announce ? PlayerAnnouncements::getInstance().getAnnounce(*announce)
+                    : LocaleManager::getString("player_balloon_skip_label");
 }
 
 void BalloonMessage::addCoincheSurcoincheText(bool isCoinche) {
