@@ -16,6 +16,7 @@ namespace {
 
 using namespace platform;
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using nlohmann::json;
 
 constexpr const char* CAMPAIGN = "/site/crosspromotion/getCampaign";
@@ -26,6 +27,21 @@ constexpr std::chrono::days DAY{1};
 constexpr int FIRST_PICTURE = 300;
 constexpr int SECOND_PICTURE = 400;
 constexpr int NO_PICTURE = 0;
+
+// clang-format off
+/// A store of the earlier form, which kept the picture, two pixels wide, beside a campaign that is
+/// due and has shows left.
+constexpr std::string_view EARLIER_STORE =
+    "local store 1\n7 campain\n221 belote::Campain\n\x89""\xB2""crossPromotionEnum\xAB"
+    "DIRECT_LINK\xB3""crossPromotionValue\xB9""market://details?id=first\xB4"
+    "currentVisualization\x00""\xA2""id\xA1""7\xA8""imageURL\xBC"
+    "http://127.0.0.1:1/first.png\xA8""interval\x00""\xAA""lastUpdate\x01""\xB0"
+    "maxVisualization\x02""\xB0""updateDateToShow\xCA""\x00""\x00""\x00""\x00"
+    "\n4 null\n102 belote::ImageCache\n\x85""\xAA""campaignId\xA1""7\xA6""height\x01""\xA8"
+    "imageURL\xBC""http://127.0.0.1:1/first.png\xA6""pixels\xA8""\xFF""\xFF""\x00""\x00"
+    "\x80""\x00""\x00""\xFF""\xA5""width\x02""\nend\n"sv;
+// clang-format on
+constexpr int EARLIER_PICTURE = 2;
 
 std::string png(int width, int height) {
     const TemporaryFolder folder;
@@ -202,6 +218,24 @@ TEST_F(CrosspromotionTest, AShowWritesTheCampaignAloneAndThePictureIsReadBack) {
     restart();
     EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
     EXPECT_EQ(inode(PictureStore::STORE), picture);
+}
+
+TEST_F(CrosspromotionTest, AStoreOfTheEarlierFormIsReadAndItsPictureMovedOrDropped) {
+    std::string spent(EARLIER_STORE);
+    spent.replace(spent.find("currentVisualization\x00"sv), 21, "currentVisualization\x02");
+    for (const auto& [store, shown] :
+         {std::pair(std::string(EARLIER_STORE), EARLIER_PICTURE), std::pair(spent, NO_PICTURE)}) {
+        SCOPED_TRACE(shown);
+        launch();
+        replaceFile(storeFile(Crosspromotion::STORE), store);
+        restart();
+        EXPECT_EQ(storedPicture(), shown);
+        EXPECT_EQ(attemptAndClose(), shown);
+        restart();
+        EXPECT_EQ(attemptAndClose(), shown);
+        // That was the last show.
+        EXPECT_EQ(storedPicture(), NO_PICTURE);
+    }
 }
 
 // The campaign comes from the host that was set, or not at all; its picture may be anywhere.
