@@ -47,7 +47,7 @@ private:
     int _depth = 0;
 };
 
-json unpack(std::string_view bytes) {
+json unpackValue(std::string_view bytes) {
     json value;
     ShallowBuilder builder(value);
     if (!json::sax_parse(bytes, &builder, json::input_format_t::msgpack)) {
@@ -67,36 +67,41 @@ int toInt(const json& field) {
 
 json SharedObjectStore::readObject(std::string_view name) const {
     json result;
-    read(name, PLAIN_TYPE, [&result](json& value) { result = std::move(value); });
+    if (const auto record = _store.get(name)) {
+        unpacked(*record, name, PLAIN_TYPE, [&result](json& value) { result = std::move(value); });
+    }
     return result;
 }
 
 void SharedObjectStore::writeObject(std::string_view name, const json& value) {
-    write(name, PLAIN_TYPE, [&value](json& stored) { stored = value; });
+    _store.set(name, packed(PLAIN_TYPE, [&value](json& stored) { stored = value; }));
 }
 
-void SharedObjectStore::read(std::string_view name, std::string_view typeName,
-                             const Access& take) const {
-    const auto record = _store.get(name);
+void SharedObjectStore::removeObject(std::string_view name) {
+    _store.set(name, std::nullopt);
+    _store.flush();
+}
+
+void SharedObjectStore::unpacked(std::string_view record, std::string_view name,
+                                 std::string_view typeName, const Access& take) {
     const auto tag = tagOf(typeName);
-    if (!record || !record->starts_with(tag)) {
+    if (!record.starts_with(tag)) {
         return;
     }
     try {
-        auto value = unpack(record->substr(tag.size()));
+        auto value = unpackValue(record.substr(tag.size()));
         take(value);
     } catch (const std::exception& failure) {
         platform::log::error("The stored record {} is damaged: {}", name, failure.what());
     }
 }
 
-void SharedObjectStore::write(std::string_view name, std::string_view typeName,
-                              const Access& fill) {
+std::string SharedObjectStore::packed(std::string_view typeName, const Access& fill) {
     json value;
     fill(value);
     auto record = tagOf(typeName);
     json::to_msgpack(value, record);
-    _store.set(name, std::move(record));
+    return record;
 }
 
 } // namespace belote

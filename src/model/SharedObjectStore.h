@@ -33,13 +33,8 @@ public:
     /// The object under the name; nothing when the record is missing, plain or of another class.
     template <TypedRecord T>
     [[nodiscard]] std::optional<T> readObject(std::string_view name) const {
-        std::optional<T> result;
-        read(name, T::TYPE_NAME, [&result](const nlohmann::json& fields) {
-            T object;
-            from_json(fields, object);
-            result = std::move(object);
-        });
-        return result;
+        const auto record = _store.get(name);
+        return record ? unpack<T>(*record, name) : std::nullopt;
     }
 
     /// A plain value reaches the disk once the current work is over.
@@ -48,15 +43,39 @@ public:
     /// An object is on the disk when this returns.
     template <TypedRecord T>
     void writeObject(std::string_view name, const T& object) {
-        write(name, T::TYPE_NAME, [&object](nlohmann::json& fields) { to_json(fields, object); });
+        _store.set(name, pack(object));
         _store.flush();
+    }
+
+    /// Takes the record out; the store is on the disk when this returns.
+    void removeObject(std::string_view name);
+
+    /// An object as a record of this store holds it, for a record kept elsewhere in the same form.
+    /// It touches no store, so it may run on any thread.
+    template <TypedRecord T>
+    [[nodiscard]] static std::string pack(const T& object) {
+        return packed(T::TYPE_NAME, [&object](nlohmann::json& fields) { to_json(fields, object); });
+    }
+
+    /// The object that a record holds; nothing when the record is plain, of another class or
+    /// damaged, which is logged under its name.
+    template <TypedRecord T>
+    [[nodiscard]] static std::optional<T> unpack(std::string_view record, std::string_view name) {
+        std::optional<T> result;
+        unpacked(record, name, T::TYPE_NAME, [&result](const nlohmann::json& fields) {
+            T object;
+            from_json(fields, object);
+            result = std::move(object);
+        });
+        return result;
     }
 
 private:
     using Access = std::function<void(nlohmann::json&)>;
 
-    void read(std::string_view name, std::string_view typeName, const Access& take) const;
-    void write(std::string_view name, std::string_view typeName, const Access& fill);
+    [[nodiscard]] static std::string packed(std::string_view typeName, const Access& fill);
+    static void unpacked(std::string_view record, std::string_view name, std::string_view typeName,
+                         const Access& take);
 
     platform::LocalStore _store;
 };

@@ -42,7 +42,7 @@ void InstallationAudit::registerAppStartup(const std::string& appName) {
     }
     const std::string form = buildForm(appName);
     _request = Runtime::current().devices.http->send(
-        {.url = *address, .form = form, .maxBytes = MAX_REPLY_BYTES},
+        {.url = *address, .form = form, .maxBytes = MAX_REPLY_BYTES, .followRedirects = false},
         std::bind_front(&InstallationAudit::onResponse, this));
     trace("[InstallationAudit] tryToSendInstallationData: {}", form);
 }
@@ -81,7 +81,7 @@ void InstallationAudit::onResponse(const platform::HttpResponse& response) {
         endAttempt(false);
         return;
     }
-    trace("[InstallationAudit] onComplete: {}", response.body);
+    trace("[InstallationAudit] onComplete: {}", platform::log::printable(response.body));
     const json reply = json::parse(response.body, nullptr, false);
     if (!reply.is_discarded()) {
         endAttempt(reply.contains("success") && reply["success"] == true);

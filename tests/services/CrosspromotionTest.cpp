@@ -2,18 +2,21 @@
 
 #include "platform/desktop/Screenshot.h"
 #include "platform/display/Image.h"
+#include "platform/runtime/LocalStore.h"
 #include "services/ReviewBoxHelper.h"
 #include "services/WebService.h"
 #include "services/ads/VantroAdsController.h"
 #include "support/AppTest.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/stat.h>
 
 namespace belote {
 namespace {
 
 using namespace platform;
 using namespace std::chrono_literals;
+using namespace std::string_view_literals;
 using nlohmann::json;
 
 constexpr const char* CAMPAIGN = "/site/crosspromotion/getCampaign";
@@ -24,6 +27,21 @@ constexpr std::chrono::days DAY{1};
 constexpr int FIRST_PICTURE = 300;
 constexpr int SECOND_PICTURE = 400;
 constexpr int NO_PICTURE = 0;
+
+// clang-format off
+/// A store of the earlier form, which kept the picture, two pixels wide, beside a campaign that is
+/// due and has shows left.
+constexpr std::string_view EARLIER_STORE =
+    "local store 1\n7 campain\n221 belote::Campain\n\x89""\xB2""crossPromotionEnum\xAB"
+    "DIRECT_LINK\xB3""crossPromotionValue\xB9""market://details?id=first\xB4"
+    "currentVisualization\x00""\xA2""id\xA1""7\xA8""imageURL\xBC"
+    "http://127.0.0.1:1/first.png\xA8""interval\x00""\xAA""lastUpdate\x01""\xB0"
+    "maxVisualization\x02""\xB0""updateDateToShow\xCA""\x00""\x00""\x00""\x00"
+    "\n4 null\n102 belote::ImageCache\n\x85""\xAA""campaignId\xA1""7\xA6""height\x01""\xA8"
+    "imageURL\xBC""http://127.0.0.1:1/first.png\xA6""pixels\xA8""\xFF""\xFF""\x00""\x00"
+    "\x80""\x00""\x00""\xFF""\xA5""width\x02""\nend\n"sv;
+// clang-format on
+constexpr int EARLIER_PICTURE = 2;
 
 std::string png(int width, int height) {
     const TemporaryFolder folder;
@@ -89,6 +107,26 @@ protected:
         app().advance(500ms);
     }
 
+    [[nodiscard]] std::filesystem::path storeFile(std::string_view store) {
+        return app().dataDir() / fmt::format("{}.store", store);
+    }
+
+    /// The width of the picture that the store keeps, which is never kept beside the campaign.
+    int storedPicture() {
+        const auto records = [this](std::string_view store) {
+            const auto bytes = readFile(storeFile(store));
+            return bytes ? LocalStore::decode(*bytes).value() : LocalStore::Records();
+        };
+        EXPECT_FALSE(records(Crosspromotion::STORE).contains(Crosspromotion::PICTURE_RECORD));
+        const auto pictures = records(PictureStore::STORE);
+        const auto picture = pictures.find(PictureStore::RECORD);
+        if (picture == pictures.end()) {
+            return NO_PICTURE;
+        }
+        return static_cast<int>(
+            SharedObjectStore::unpack<ImageCache>(picture->second, "picture").value().width);
+    }
+
     WebService service;
 };
 
@@ -111,10 +149,138 @@ TEST_F(CrosspromotionTest, IsShownByItsIntervalAndUpToItsCapAcrossRestarts) {
     restart(10 * DAY);
     EXPECT_EQ(attemptAndClose(), NO_PICTURE);
 
+    // The picture went with the last show, and comes again with the campaign.
     offer({{"lastUpdate", 2}});
     restart();
     EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
-    EXPECT_EQ(service.takeRequests("/first.png").size(), 1U);
+    EXPECT_EQ(service.takeRequests("/first.png").size(), 2U);
+}
+
+TEST_F(CrosspromotionTest, APictureThatCanNeverBeShownAgainLeavesTheStore) {
+    const std::vector<std::pair<std::string, std::function<void()>>> endings{
+        {"shown up to its cap",
+         [this] {
+             offer({{"displayInterval", 0}, {"maxVisualization", 1}, {"lastUpdate", 2}});
+             app().bean<Crosspromotion>().loadCampain();
+             app().waitForNetwork();
+             ASSERT_EQ(attemptAndClose(), FIRST_PICTURE);
+         }},
+        {"ended", [this] { service.answer(CAMPAIGN, {""}); }},
+        {"replaced by one without a picture",
+         [this] {
+             offer({{"campaignId", 9}, {"crossPromotionTypeEnum", "OTHER"}});
+         }},
+        {"replaced by one whose picture does not come",
+         [this] {
+             offerSecondCampaign();
+             service.answer("/second.png", {"no picture"});
+         }},
+    };
+    for (const auto& [ending, bringAbout] : endings) {
+        SCOPED_TRACE(ending);
+        offer();
+        install();
+        EXPECT_EQ(storedPicture(), FIRST_PICTURE);
+        bringAbout();
+        // A campaign that ends is still shown in the run that learns of it.
+        restart(DAY);
+        EXPECT_EQ(storedPicture(), NO_PICTURE);
+        restart(DAY);
+        EXPECT_EQ(attempt(), NO_PICTURE);
+        EXPECT_EQ(storedPicture(), NO_PICTURE);
+    }
+
+    service.answer("/second.png", {png(SECOND_PICTURE, 400)});
+    offer();
+    install();
+    offerSecondCampaign();
+    restart();
+    EXPECT_EQ(storedPicture(), SECOND_PICTURE);
+}
+
+TEST_F(CrosspromotionTest, AShowWritesTheCampaignAloneAndThePictureIsReadBack) {
+    const auto inode = [this](std::string_view store) {
+        struct stat status {};
+        EXPECT_EQ(stat(storeFile(store).c_str(), &status), 0);
+        return status.st_ino;
+    };
+    offer({{"displayInterval", 0}});
+    install();
+    const auto picture = inode(PictureStore::STORE);
+    const auto campaign = inode(Crosspromotion::STORE);
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
+    EXPECT_NE(inode(Crosspromotion::STORE), campaign);
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
+    EXPECT_EQ(inode(PictureStore::STORE), picture);
+    EXPECT_LT(std::filesystem::file_size(storeFile(Crosspromotion::STORE)), 1000U);
+
+    app().options.settings.clear();
+    restart();
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
+    EXPECT_EQ(inode(PictureStore::STORE), picture);
+}
+
+TEST_F(CrosspromotionTest, AStoreOfTheEarlierFormIsReadAndItsPictureMovedOrDropped) {
+    std::string spent(EARLIER_STORE);
+    spent.replace(spent.find("currentVisualization\x00"sv), 21, "currentVisualization\x02");
+    for (const auto& [store, shown] :
+         {std::pair(std::string(EARLIER_STORE), EARLIER_PICTURE), std::pair(spent, NO_PICTURE)}) {
+        SCOPED_TRACE(shown);
+        launch();
+        replaceFile(storeFile(Crosspromotion::STORE), store);
+        restart();
+        EXPECT_EQ(storedPicture(), shown);
+        EXPECT_EQ(attemptAndClose(), shown);
+        restart();
+        EXPECT_EQ(attemptAndClose(), shown);
+        // That was the last show.
+        EXPECT_EQ(storedPicture(), NO_PICTURE);
+    }
+}
+
+// The campaign comes from the host that was set, or not at all; its picture may be anywhere.
+TEST_F(CrosspromotionTest, NoRedirectTakesTheCampaignRequestToAnotherHost) {
+    WebService elsewhere;
+    elsewhere.answer("/first.png", {png(FIRST_PICTURE, 400)});
+    elsewhere.answer("/second.png", {png(SECOND_PICTURE, 400)});
+    offer({{"displayInterval", 0}, {"imageURL", elsewhere.url("/first.png")}});
+    install();
+    const json second{{"campaignId", 8},
+                      {"crossPromotionTypeEnum", "DIRECT_LINK"},
+                      {"displayInterval", 0},
+                      {"crossPromotionValue", LINK},
+                      {"maxVisualization", 100},
+                      {"lastUpdate", 1},
+                      {"imageURL", elsewhere.url("/second.png")}};
+    elsewhere.answer(CAMPAIGN, {second.dump()});
+    for (const int status : {301, 302, 303, 307, 308}) {
+        service.answer(CAMPAIGN, {.status = status, .location = elsewhere.url(CAMPAIGN)});
+        restart();
+        EXPECT_EQ(attemptAndClose(), FIRST_PICTURE) << status;
+        EXPECT_EQ(elsewhere.takeRequests(CAMPAIGN).size(), 0U) << status;
+    }
+    EXPECT_EQ(elsewhere.takeRequests("/first.png").size(), 1U);
+}
+
+TEST_F(CrosspromotionTest, AReplyOfMoreThanSixtyFourKilobytesIsRefused) {
+    constexpr std::size_t CAP = 64 << 10;
+    offer();
+    install();
+    json second{{"campaignId", 8},
+                {"crossPromotionTypeEnum", "DIRECT_LINK"},
+                {"displayInterval", 0},
+                {"crossPromotionValue", LINK},
+                {"maxVisualization", 100},
+                {"lastUpdate", 1},
+                {"imageURL", service.url("/second.png")}};
+    const std::string body = second.dump();
+    // JSON may end in any amount of white space.
+    service.answer(CAMPAIGN, {body + std::string(CAP + 1 - body.size(), ' ')});
+    restart();
+    EXPECT_EQ(attempt(), NO_PICTURE);
+    service.answer(CAMPAIGN, {body + std::string(CAP - body.size(), ' ')});
+    restart();
+    EXPECT_EQ(attempt(), SECOND_PICTURE);
 }
 
 TEST_F(CrosspromotionTest, OnlyATapOnThePictureOpensTheLink) {

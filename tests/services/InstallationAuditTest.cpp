@@ -10,6 +10,8 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+
 namespace belote {
 namespace {
 
@@ -81,6 +83,34 @@ TEST_F(InstallationAuditTest, AFailureCountsAsAnAttemptUnlessTheReplyIsNoJson) {
         EXPECT_THAT(formOfAStart(), HasSubstr(fmt::format("attemptNumber={}&", attempt)));
         attempt += counted ? 1 : 0;
     }
+}
+
+// The form may carry the device's identifier, and only the service's own host may confirm it.
+TEST_F(InstallationAuditTest, NoRedirectTakesTheReportToAnotherHost) {
+    WebService elsewhere;
+    elsewhere.answer(PATH, {R"({"success": true})"});
+    int attempt = 1;
+    for (const int status : {301, 302, 303, 307, 308}) {
+        service.answer(PATH, {.status = status, .location = elsewhere.url(PATH)});
+        EXPECT_THAT(formOfAStart(), HasSubstr(fmt::format("attemptNumber={}&", attempt++)));
+        EXPECT_EQ(elsewhere.takeRequests(PATH).size(), 0U) << status;
+    }
+    service.answer(PATH, {"{}"});
+    EXPECT_THAT(formOfAStart(), HasSubstr(fmt::format("attemptNumber={}&", attempt)));
+}
+
+TEST_F(InstallationAuditTest, TheReplyIsLoggedEscapedAndCut) {
+    const std::string body = "\x1B]0;title\x07\x1B[2J{\"success\":\n" + std::string(1000, 'x');
+    service.answer(PATH, {body});
+    std::ignore = formOfAStart();
+    const auto line = std::ranges::find_if(logged.lines, [](const std::string& text) {
+        return text.starts_with("[InstallationAudit] onComplete: ");
+    });
+    ASSERT_NE(line, logged.lines.end());
+    EXPECT_THAT(*line, StartsWith("[InstallationAudit] onComplete: "
+                                  "\\x1B]0;title\\x07\\x1B[2J{\"success\":\\x0Axxx"));
+    EXPECT_THAT(*line, testing::EndsWith(fmt::format("xxx... ({} bytes)", body.size())));
+    EXPECT_LT(line->size(), 300U);
 }
 
 TEST_F(InstallationAuditTest, OnlyAnAttemptThatEndedIsCounted) {

@@ -27,13 +27,44 @@ TEST_F(StartUpServicesTest, StartInTheirOrder) {
     auto line = lines.begin();
     for (const std::string_view step :
          {"[InstallationAudit] tryToSendInstallationData", R"([Analytics] screen "init")",
-          R"([Social] started for application "42")", "[Social] installation reported",
-          "[Push] device ready", "[Push] registered", "[Push] local notifications cleared",
-          "Crosspromotion init", "CREATE BANNER", "[ReviewBoxHelper] initialize ok",
+          "[Social] started", "[Social] installation reported", "[Push] device ready",
+          "[Push] registered", "[Push] local notifications cleared", "Crosspromotion init",
+          "CREATE BANNER", "[ReviewBoxHelper] initialize ok",
           "[ReviewBoxHelper] rule app launch called"}) {
         line = std::find_if(line, lines.end(),
                             [&](const std::string& text) { return text.starts_with(step); });
         ASSERT_NE(line, lines.end()) << step;
+    }
+}
+
+TEST_F(StartUpServicesTest, NoAccountValueIsLogged) {
+    const std::map<std::string, std::string, std::less<>> accounts{
+        {"BELOTE_WEB_HOST", WebService::deadHost()},
+        {"BELOTE_STORE_APP_ID", "store-account"},
+        {"BELOTE_IOS_APP_ID", "ios-account"},
+        {"BELOTE_PUBLISHER", "publisher-account"},
+        {"BELOTE_ANALYTICS_CODE", "analytics-account"},
+        {"BELOTE_FACEBOOK_APP_ID", "facebook-account"},
+        {"BELOTE_BANNER_AD_UNITS", "banner-account"},
+        {"BELOTE_INTERSTITIAL_AD_UNITS", "interstitial-account"},
+    };
+    launch({.device = {.manufacturer = "Android", .isDebugger = true},
+            .standIns = true,
+            .settings = accounts});
+    app().advance(30s);
+    app().tap("main_btnInviteFriends");
+    app().tap("login-accept");
+    app().tap("dialog-send");
+    app().tap("main_btnPlayNow");
+    app().tap("main_btnInviteFriends");
+    app().tap("dialog-send");
+    app().pressKey(Key::BACK);
+    app().tap("btnMoreGames_fr");
+    app().waitForNetwork();
+
+    EXPECT_GT(app().logged.lines.size(), 20U);
+    for (const auto& [name, value] : accounts) {
+        EXPECT_FALSE(app().logged.contains(value)) << name;
     }
 }
 

@@ -15,6 +15,9 @@ struct WebService::Server {
         changed.wait(lock, [&] { return stopping || !reply.hangs; });
         response.status = reply.status;
         response.set_content(reply.body, "application/octet-stream");
+        if (!reply.location.empty()) {
+            response.set_header("Location", reply.location);
+        }
     }
 
     std::mutex mutex;

@@ -12,6 +12,8 @@ public:
         int status = 200;
         /// Says nothing until the path is given another reply.
         bool hangs = false;
+        /// Where a redirect, by the status, sends the request.
+        std::string location;
     };
 
     struct Request {

@@ -35,6 +35,22 @@ void write(Level level, std::string_view line) {
     }
 }
 
+std::string printable(std::string_view text, std::size_t limit) {
+    std::string line;
+    for (const char byte : text.substr(0, limit)) {
+        const auto code = static_cast<unsigned char>(byte);
+        if (code < ' ' || code > '~' || byte == '\\') {
+            line += fmt::format("\\x{:02X}", code);
+        } else {
+            line += byte;
+        }
+    }
+    if (text.size() > limit) {
+        line += fmt::format("... ({} bytes)", text.size());
+    }
+    return line;
+}
+
 void guarded(const std::function<void()>& action) {
     try {
         action();

@@ -6,6 +6,7 @@
 #include <fmt/core.h>
 
 #include <functional>
+#include <string>
 #include <string_view>
 
 namespace platform::log {
@@ -31,6 +32,11 @@ template <class... Args>
 void error(fmt::format_string<Args...> format, Args&&... args) {
     write(Level::ERROR, fmt::format(format, std::forward<Args>(args)...));
 }
+
+/// Outside text, such as a reply's body, fit for a line of the log: cut to `limit` bytes, with
+/// every byte that is not printable ASCII, such as a control byte or a terminal's escape, written
+/// `\xNN`.
+[[nodiscard]] std::string printable(std::string_view text, std::size_t limit = 200);
 
 /// Runs the action and logs an error that escapes it, so that the game goes on.
 void guarded(const std::function<void()>& action);

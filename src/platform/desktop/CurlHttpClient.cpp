@@ -106,7 +106,7 @@ public:
         set(CURLOPT_URL, _request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_FOLLOWLOCATION, 1L);
+        set(CURLOPT_FOLLOWLOCATION, _request.followRedirects ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
         set(CURLOPT_NOSIGNAL, 1L);

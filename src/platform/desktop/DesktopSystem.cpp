@@ -21,6 +21,8 @@ constexpr std::array<StorePage, 2> STORE_PAGES{{
     {"market://search?q=pub:", "https://play.google.com/store/search?q=pub:"},
 }};
 
+constexpr std::size_t MAX_SCHEME_LENGTH = 10;
+
 /// Percent-encodes what no address may hold, so that the browser's launcher sees a single word.
 std::string escaped(std::string_view address) {
     constexpr std::string_view UNSAFE = "\"<>\\^`{|}";
@@ -54,7 +56,9 @@ std::optional<std::string> browserAddress(std::string_view link) {
 void DesktopSystem::openLink(const std::string& url) {
     const auto address = browserAddress(url);
     const bool opened = address && SDL_OpenURL(address->c_str()) == 0;
-    log::trace("{}: {}", opened ? "Link opened" : "Link not opened", escaped(url));
+    // Only the kind of address: a store's page carries the publisher's ids.
+    log::trace("{}: {}", opened ? "Link opened" : "Link not opened",
+               log::printable(url.substr(0, url.find(':')), MAX_SCHEME_LENGTH));
 }
 
 void DesktopSystem::keepAwake() {

@@ -19,8 +19,9 @@ public:
     virtual ~Worker() = default;
 
     /// Runs `work`, perhaps on another thread, then `done` on the game's thread between frames,
-    /// never before this call returns. Cancelling does not wait for `work`, which therefore owns
-    /// all it touches; it neither throws nor logs.
+    /// never before this call returns. Works run one at a time, in the order in which they were
+    /// given. Cancelling skips a `work` not yet begun and does not wait for one under way, which
+    /// therefore owns all it touches; it neither throws nor logs.
     virtual Handle run(std::function<void()> work, std::function<void()> done) = 0;
 
     /// The same, handing what `work` returns to `done`.
@@ -50,6 +51,10 @@ struct HttpRequest {
     std::optional<std::string> form;
     std::size_t maxBytes = 1 << 20;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
+    /// Whether a redirect, to whatever host, is followed. When not, a redirect is an error: a
+    /// request that carries what only its own host may see, or whose answer only its own host may
+    /// give, stays with that host.
+    bool followRedirects = true;
 };
 
 struct HttpError {

@@ -18,7 +18,7 @@ public:
     virtual ~CampainLoader() = default;
 
     /// Null until the picture has come.
-    [[nodiscard]] virtual const platform::Bitmap* getBitmapData() const = 0;
+    [[nodiscard]] virtual std::shared_ptr<platform::Bitmap> getBitmapData() const = 0;
 
     platform::Signal<> complete;
 };
@@ -28,15 +28,15 @@ class DirectLinkLoader : public CampainLoader {
 public:
     explicit DirectLinkLoader(const Campain& campain);
 
-    [[nodiscard]] const platform::Bitmap* getBitmapData() const override {
-        return _picture ? &*_picture : nullptr;
+    [[nodiscard]] std::shared_ptr<platform::Bitmap> getBitmapData() const override {
+        return _picture;
     }
 
 private:
     void load();
 
     std::string _address;
-    std::optional<platform::Bitmap> _picture;
+    std::shared_ptr<platform::Bitmap> _picture;
     platform::Handle _request;
     platform::Handle _retry;
 };

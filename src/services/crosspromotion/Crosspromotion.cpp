@@ -52,17 +52,38 @@ void Crosspromotion::wire(platform::Wiring& wiring) {
 void Crosspromotion::loadCampain() {
     if (_address) {
         _request = Runtime::current().devices.http->send(
-            {.url = *_address, .maxBytes = MAX_REPLY_BYTES},
+            {.url = *_address, .maxBytes = MAX_REPLY_BYTES, .followRedirects = false},
             std::bind_front(&Crosspromotion::onResponse, this));
     }
 }
 
+// A picture that can never be shown again is not even read: it is removed.
 void Crosspromotion::restore() {
     _campain = _store.readObject<Campain>(CAMPAIGN_RECORD).value_or(Campain());
-    const auto cache = _store.readObject<ImageCache>(PICTURE_RECORD);
-    if (auto bitmap = cache && cache->belongsTo(_campain) ? cache->getBitmap() : std::nullopt) {
-        _picture = Texture::fromBitmap(std::move(*bitmap));
+    if (!_campain.hasShowsLeft()) {
+        _store.removeObject(PICTURE_RECORD);
+        _pictureStore.removeNow();
+        return;
     }
+    const auto cache = readPicture();
+    auto bitmap = cache && cache->belongsTo(_campain) ? cache->getBitmap() : std::nullopt;
+    if (bitmap) {
+        _picture = Texture::fromBitmap(std::move(*bitmap));
+    } else if (cache) {
+        _pictureStore.remove();
+    }
+}
+
+std::optional<ImageCache> Crosspromotion::readPicture() {
+    auto beside = _store.readObject<ImageCache>(PICTURE_RECORD);
+    if (!beside) {
+        return _pictureStore.read();
+    }
+    _store.removeObject(PICTURE_RECORD);
+    if (beside->belongsTo(_campain)) {
+        _pictureStore.write(*beside);
+    }
+    return beside;
 }
 
 void Crosspromotion::onResponse(const platform::HttpResponse& response) {
@@ -70,7 +91,9 @@ void Crosspromotion::onResponse(const platform::HttpResponse& response) {
         trace("#CROSS-PROMO ERROR: {} - {}", response.error->number, response.error->text);
         _retry = Display::current().clock.after(CAMPAIGN_RETRY_DELAY, [this] { loadCampain(); });
     } else if (response.body.empty()) {
+        // The campaign held stays for this run, but is never shown again after it.
         _store.writeObject(CAMPAIGN_RECORD, Campain::blank());
+        _pictureStore.remove();
     } else if (const auto fetched = Campain::parse(response.body, Runtime::current().wallTime())) {
         takeIn(*fetched);
     } else {
@@ -82,25 +105,35 @@ void Crosspromotion::takeIn(const Campain& fetched) {
     const Campain before = _campain;
     const bool reload = _campain.merge(fetched);
     _store.writeObject(CAMPAIGN_RECORD, _campain);
-    if (_campain.id != before.id || _campain.imageURL != before.imageURL) {
-        _picture = nullptr;
+    if (_campain.id != before.id || _campain.imageURL != before.imageURL ||
+        !_campain.hasShowsLeft()) {
+        forgetPicture();
     }
-    // The picture is also missing when the run that fetched the campaign ended before it came.
-    if (reload || !_picture) {
+    // The picture is also missing when the run that fetched the campaign ended before it came, or
+    // when the campaign had been shown up to its cap before this change.
+    if (_campain.hasShowsLeft() && (reload || !_picture)) {
         loadPicture();
     }
 }
 
 void Crosspromotion::loadPicture() {
     _loader = CampainLoader::start(_campain);
-    if (!_loader) {
-        return;
+    if (_loader) {
+        _loaded = _loader->complete.connect([this] { keepPicture(); });
     }
-    _loaded = _loader->complete.connect([this] {
-        const platform::Bitmap& bitmap = *_loader->getBitmapData();
-        _store.writeObject(PICTURE_RECORD, ImageCache::fromBitmapData(bitmap, _campain));
-        _picture = Texture::fromBitmap(bitmap);
-    });
+}
+
+// The picture is held once it is stored, so that a show never waits for the store.
+void Crosspromotion::keepPicture() {
+    const std::shared_ptr<platform::Bitmap> bitmap = _loader->getBitmapData();
+    _pictureStore.write(bitmap, _campain,
+                        [this, bitmap] { _picture = Texture::fromBitmap(std::move(*bitmap)); });
+}
+
+void Crosspromotion::forgetPicture() {
+    _picture = nullptr;
+    _loader = nullptr;
+    _pictureStore.remove();
 }
 
 void Crosspromotion::showPromotion() {
@@ -116,6 +149,9 @@ void Crosspromotion::showPromotion() {
     openOverlay();
     _campain.recordShow(now);
     _store.writeObject(CAMPAIGN_RECORD, _campain);
+    if (!_campain.hasShowsLeft()) {
+        _pictureStore.remove();
+    }
     announce(CrosspromotionEvent::SHOWED);
 }
 
@@ -131,8 +167,18 @@ void Crosspromotion::openOverlay() {
 
 void Crosspromotion::hidePromotion() {
     _overlay->close();
-    _closed = Display::current().clock.after(PromotionOverlay::SLIDE_TIME,
-                                             [this] { announce(CrosspromotionEvent::CLOSED); });
+    _closed = Display::current().clock.after(PromotionOverlay::SLIDE_TIME, [this] { onClosed(); });
+}
+
+// After its last show the picture goes, with the overlay that holds it.
+void Crosspromotion::onClosed() {
+    if (!_campain.hasShowsLeft()) {
+        _tapped.cancel();
+        _dismissed.cancel();
+        _overlay = nullptr;
+        _picture = nullptr;
+    }
+    announce(CrosspromotionEvent::CLOSED);
 }
 
 void Crosspromotion::openLink(const std::string& link) {

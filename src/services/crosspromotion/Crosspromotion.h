@@ -6,6 +6,7 @@
 #include "platform/display/Texture.h"
 #include "platform/wiring/Wiring.h"
 #include "services/crosspromotion/Campain.h"
+#include "services/crosspromotion/PictureStore.h"
 
 namespace belote {
 
@@ -22,6 +23,7 @@ class Crosspromotion : public platform::Bean {
 public:
     static constexpr std::string_view STORE = "com.tarvik.crosspromotion";
     static constexpr std::string_view CAMPAIGN_RECORD = "campain";
+    /// Where an earlier version kept the picture, beside the campaign. It is moved on reading.
     static constexpr std::string_view PICTURE_RECORD = "null";
 
     /// Sends the campaign request, unless no web host is set.
@@ -40,11 +42,15 @@ public:
 
 private:
     void restore();
+    [[nodiscard]] std::optional<ImageCache> readPicture();
     void onResponse(const platform::HttpResponse& response);
     void takeIn(const Campain& fetched);
     void loadPicture();
+    void keepPicture();
+    void forgetPicture();
     void openOverlay();
     void hidePromotion();
+    void onClosed();
     void openLink(const std::string& link);
     void announce(platform::EventType<> event);
 
@@ -54,6 +60,8 @@ private:
     platform::Handle _retry;
 
     SharedObjectStore _store{STORE};
+    /// Holds a picture only while it may still be shown.
+    PictureStore _pictureStore;
     Campain _campain;
     /// Always that of `_campain`, or null.
     platform::TexturePtr _picture;

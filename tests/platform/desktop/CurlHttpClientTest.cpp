@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <latch>
 
 namespace platform {
@@ -47,6 +48,23 @@ TEST_F(CurlHttpClientTest, GetsPostsAndFollowsRedirects) {
     EXPECT_FALSE(response.error);
     EXPECT_EQ(response.body, "0123456789");
     EXPECT_EQ(fetch({.url = server.url("/form"), .form = "a=1&b=x%20y"}).body, "x y");
+}
+
+TEST_F(CurlHttpClientTest, ARequestThatFollowsNoRedirectStaysWithItsHost) {
+    std::atomic<int> visits = 0;
+    const LoopbackServer elsewhere([&visits](httplib::Server& routes) {
+        routes.Get("/ten", [&visits](auto&, auto& reply) {
+            ++visits;
+            reply.body = "0123456789";
+        });
+    });
+    const std::string away = server.url("/go?to=") + elsewhere.url("/ten");
+    EXPECT_EQ(fetch({.url = away}).body, "0123456789");
+    EXPECT_EQ(visits, 1);
+
+    const HttpResponse response = fetch({.url = away, .followRedirects = false});
+    EXPECT_EQ(response.error.value_or(HttpError{}).number, 302);
+    EXPECT_EQ(visits, 1);
 }
 
 TEST_F(CurlHttpClientTest, ReportsEveryFailureWithItsNumber) {

@@ -6,8 +6,9 @@ namespace platform {
 
 using enum SocialOutcome;
 
-void SocialStandIn::startFacebook(const std::string& applicationId) {
-    log::trace(R"([Social] started for application "{}")", applicationId);
+// The application id is the publisher's, and stays out of the log.
+void SocialStandIn::startFacebook(const std::string& /*applicationId*/) {
+    log::trace("[Social] started");
 }
 
 void SocialStandIn::reportInstallation() {

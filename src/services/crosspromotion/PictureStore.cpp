@@ -1,0 +1,84 @@
+#include "services/crosspromotion/PictureStore.h"
+
+#include "model/SharedObjectStore.h"
+#include "platform/core/Log.h"
+#include "platform/runtime/Files.h"
+#include "platform/runtime/LocalStore.h"
+
+namespace belote {
+namespace {
+
+using platform::LocalStore;
+using platform::Runtime;
+
+/// What failed, or nothing.
+using Outcome = std::optional<std::string>;
+
+Outcome replace(const std::filesystem::path& file, const ImageCache& cache) {
+    try {
+        const LocalStore::Records records{
+            {std::string(PictureStore::RECORD), SharedObjectStore::pack(cache)}};
+        platform::replaceFile(file, LocalStore::encode(records));
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return failure.what();
+    }
+}
+
+Outcome erase(const std::filesystem::path& file) {
+    std::error_code failure;
+    std::filesystem::remove(file, failure);
+    return failure ? Outcome(failure.message()) : std::nullopt;
+}
+
+} // namespace
+
+PictureStore::PictureStore()
+    : _file(Runtime::current().options.dataDir / fmt::format("{}.store", STORE)) {}
+
+std::optional<ImageCache> PictureStore::read() const {
+    const auto bytes = platform::readFile(_file);
+    if (!bytes) {
+        return std::nullopt;
+    }
+    const auto records = LocalStore::decode(*bytes);
+    const auto record = records ? records->find(RECORD) : LocalStore::Records::const_iterator();
+    if (!records || record == records->end()) {
+        platform::log::error("The store {} cannot be read", STORE);
+        return std::nullopt;
+    }
+    return SharedObjectStore::unpack<ImageCache>(record->second, RECORD);
+}
+
+void PictureStore::write(std::shared_ptr<const platform::Bitmap> picture, const Campain& owner,
+                         std::function<void()> done) {
+    run([file = _file, picture = std::move(picture),
+         owner] { return replace(file, ImageCache::fromBitmapData(*picture, owner)); },
+        std::move(done));
+}
+
+void PictureStore::write(ImageCache cache) {
+    run([file = _file, cache = std::move(cache)] { return replace(file, cache); }, [] {});
+}
+
+void PictureStore::remove() {
+    run([file = _file] { return erase(file); }, [] {});
+}
+
+void PictureStore::removeNow() const {
+    if (const auto failure = erase(_file)) {
+        platform::log::error("The store {} could not be removed: {}", STORE, *failure);
+    }
+}
+
+void PictureStore::run(std::function<Outcome()> work, std::function<void()> done) {
+    _job = Runtime::current().devices.worker->compute(
+        std::move(work), [done = std::move(done)](const Outcome& failure) {
+            if (failure) {
+                platform::log::error("The store {} could not be written: {}", STORE, *failure);
+            }
+            done();
+        });
+}
+
+} // namespace belote
