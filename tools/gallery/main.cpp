@@ -18,8 +18,29 @@ constexpr Scene SCENES[] = {
     {"deal-results", shootDealResults},
 };
 
+// The screens that the layout is made for: from 360 to 2048 wide and at most 2732 high, in every
+// shape from 9:16 to 3:4, heights rounded to whole pixels.
+constexpr int NARROWEST = 360;
+constexpr int WIDEST = 2048;
+constexpr int HIGHEST = 2732;
+
+bool isCovered(const platform::Capabilities& device) {
+    const double width = device.screenWidth;
+    const double height = device.screenHeight;
+    return width >= NARROWEST && width <= WIDEST && height <= HIGHEST &&
+           height >= width * 4 / 3 - 0.5 && height <= width * 16 / 9 + 0.5;
+}
+
 int run(const std::string& screen, const std::string& folder, const std::string& only) {
-    Gallery gallery(deviceWithScreen(screen), folder);
+    const platform::Capabilities device = deviceWithScreen(screen);
+    if (!isCovered(device)) {
+        fmt::print(stderr,
+                   "The screen {} is not one that the layout is made for: from {} to {} wide, at "
+                   "most {} high, from 9:16 to 3:4.\n",
+                   screen, NARROWEST, WIDEST, HIGHEST);
+        return 2;
+    }
+    Gallery gallery(device, folder);
     for (const Scene& scene : SCENES) {
         try {
             if (only.empty() || only == scene.name) {
