@@ -88,7 +88,10 @@ protected:
         const LayoutRules rules{
             .screen = SCREEN,
             .pixelsPerUnit = 2,
-            .opensLayer = [](const DisplayObject& view) { return view.name == "popup"; },
+            .layerOf =
+                [](const DisplayObject& view) {
+                    return view.name == "popup" ? LayerKind::SEE_THROUGH : LayerKind::NONE;
+                },
             .isCard = [](const DisplayObject& object) { return object.name == "card"; },
             .hand = hand};
         std::vector<std::string> described;
@@ -112,17 +115,22 @@ TEST_F(LayoutCheckTest, ASoundScreenPasses) {
     EXPECT_EQ(faults(), std::vector<std::string>());
 }
 
+// The text is 40 units wide and 12 high, centred in its box; the report is in pixels, 2 a unit.
 TEST_F(LayoutCheckTest, NamesWhatReachesBeyondTheScreenAndWhere) {
     text->x = 150;
-    EXPECT_EQ(faults(), std::vector<std::string>{"\"Joueur 3\" [380,28 80x10] reaches beyond the "
+    EXPECT_EQ(faults(), std::vector<std::string>{"\"Joueur 3\" [360,28 80x24] reaches beyond the "
                                                  "screen"});
-
     text->x = 50;
-    for (DisplayObject* object :
-         {static_cast<DisplayObject*>(button.get()), const_cast<DisplayObject*>(hand.back())}) {
-        object->y += 300;
-        EXPECT_EQ(faults().size(), 1);
-        object->y -= 300;
+
+    auto* card = const_cast<DisplayObject*>(hand.back());
+    for (const auto& [object, down, faulty] :
+         {std::tuple{static_cast<DisplayObject*>(button.get()), 280.0, true},
+          {card, 60.0, true},
+          // Wholly beyond the edge, a card has left the table, as a won trick does.
+          {card, 100.0, false}}) {
+        object->y += down;
+        EXPECT_EQ(faults().size(), faulty ? 1 : 0) << object->name << " " << down;
+        object->y -= down;
     }
 }
 
@@ -141,8 +149,8 @@ TEST_F(LayoutCheckTest, ControlsOfOneViewMayNotOverlapButTheirOwnPartsMay) {
 
 TEST_F(LayoutCheckTest, ATextIsCoveredByWhatItsOwnLayerDrawsOverIt) {
     screen->add<Quad>(10, 10)->setPosition({90, 15});
-    EXPECT_EQ(faults(), std::vector<std::string>{"\"Joueur 3\" [100,28 80x10] is covered by quad "
-                                                 "[120,24 20x20]"});
+    EXPECT_EQ(faults(), std::vector<std::string>{"\"Joueur 3\" [160,28 80x24] is covered by quad "
+                                                 "[180,30 20x20]"});
 }
 
 TEST_F(LayoutCheckTest, WhatIsSeeThroughOrBeneathTheTextCoversNothing) {

@@ -22,14 +22,20 @@ bool isOneOf(const DisplayObject& object) {
     return (... || (dynamic_cast<const Kinds*>(&object) != nullptr));
 }
 
-/// Popups, menus and the score panel lie over the screen; the views of one screen, the tutorial
-/// too, make one layer.
+/// Popups lie over the screen, which stays in view beneath them; menus and the score panel hide it.
+/// The views of one screen, the tutorial's too, make one layer.
+LayerKind layerOf(const DisplayObject& object) {
+    if (isOneOf<OptionView, OptionsApplicationView, ScorePanel>(object)) {
+        return LayerKind::HIDING;
+    }
+    return isOneOf<PopupView>(object) ? LayerKind::SEE_THROUGH : LayerKind::NONE;
+}
+
 std::vector<LayoutFault> layoutFaults(const AppHarness& app) {
     const platform::Stage& stage = platform::Display::current().stage();
     LayoutRules rules{.screen = stage.area(),
                       .pixelsPerUnit = stage.contentScale,
-                      .opensLayer =
-                          isOneOf<PopupView, OptionView, OptionsApplicationView, ScorePanel>,
+                      .layerOf = layerOf,
                       .isCard = isOneOf<CardView>,
                       .isFaceDown =
                           [](const DisplayObject& card) {

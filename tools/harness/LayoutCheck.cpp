@@ -38,6 +38,7 @@ struct Item {
 };
 
 struct Layer {
+    LayerKind kind = LayerKind::SEE_THROUGH;
     std::vector<Rect> shade;
 };
 
@@ -91,14 +92,14 @@ std::string nameOf(const DisplayObject& object, Drawn drawn) {
 
 class Walk {
 public:
-    Walk(const LayoutRules& rules) : _rules(rules) {}
+    explicit Walk(const LayoutRules& rules)
+        : _rules(rules), _margin(1 / rules.pixelsPerUnit) {}
 
     void run(const Sprite& root) {
         _layers.emplace_back();
         for (const auto& view : root.children()) {
-            // A view that opens no layer joins the one beneath it.
-            _layer = static_cast<int>(_layers.size()) - 1;
-            visit(*view, 1, std::nullopt);
+            // A view that opens no layer joins the one that the view beneath it was in.
+            visit(*view, 1, std::nullopt, false);
             ++_view;
         }
     }
@@ -107,18 +108,22 @@ public:
     std::vector<Layer> layers() { return _layers; }
 
 private:
-    void visit(const DisplayObject& object, double opacity, std::optional<Rect> clip) {
+    /// A layer opened deeper in a view ends with the object that opened it.
+    void visit(const DisplayObject& object, double opacity, std::optional<Rect> clip, bool nested) {
         opacity *= object.alpha;
         if (!object.visible || opacity <= 0) {
             return;
         }
         const int outerLayer = _layer;
-        if (_rules.opensLayer && _rules.opensLayer(object)) {
+        const LayerKind kind = _rules.layerOf ? _rules.layerOf(object) : LayerKind::NONE;
+        if (kind != LayerKind::NONE) {
             _layer = static_cast<int>(_layers.size());
-            _layers.emplace_back();
+            _layers.push_back({kind, {}});
         }
         visitOpened(object, opacity, clip);
-        _layer = outerLayer;
+        if (nested) {
+            _layer = outerLayer;
+        }
     }
 
     void visitOpened(const DisplayObject& object, double opacity, std::optional<Rect> clip) {
@@ -133,7 +138,9 @@ private:
         if ((drawn != Drawn::NOTHING || control) && !box.isEmpty()) {
             items.push_back(
                 {&object, drawn, control, box, _layer, _view, opacity, clip.has_value()});
-            if (drawn == Drawn::SHADE) {
+            // A quad over the whole screen is the layer's own background: all beneath is shaded.
+            if (drawn == Drawn::SHADE ||
+                (drawn == Drawn::QUAD && box.inflated(_margin).contains(_rules.screen))) {
                 _layers.at(_layer).shade.push_back(box);
             }
         }
@@ -146,11 +153,12 @@ private:
             clip = clip ? clip->intersected(inner) : inner;
         }
         for (const auto& child : sprite->children()) {
-            visit(*child, opacity, clip);
+            visit(*child, opacity, clip, true);
         }
     }
 
     const LayoutRules& _rules;
+    double _margin;
     std::vector<Layer> _layers;
     int _layer = 0;
     int _view = 0;
@@ -286,7 +294,7 @@ private:
             }
             const auto cover = std::find_if(std::next(text), _items.end(), [&](const Item& item) {
                 return hides(item) && !related(*item.object, *text->object) &&
-                       reaches(*text, text->box, item, false) && hidesPartOf(item, text->box);
+                       reaches(*text, text->box, item) && hidesPartOf(item, text->box);
             });
             if (cover != _items.end()) {
                 report(LayoutFaultKind::TEXT_COVERED, *text, &*cover, text->box);
@@ -310,7 +318,7 @@ private:
             const auto cover = std::find_if(std::next(card), _items.end(), [&](const Item& item) {
                 return hides(item) && !related(*item.object, *card->object) &&
                        (next == nullptr || !related(*item.object, *next)) &&
-                       reaches(*card, corner, item, true) && hidesPartOf(item, corner);
+                       reaches(*card, corner, item) && hidesPartOf(item, corner);
             });
             if (cover != _items.end()) {
                 report(LayoutFaultKind::INDEX_COVERED, *card, &*cover, corner);
@@ -338,16 +346,14 @@ private:
         return hidden > SAMPLES_IN_A_SLIVER;
     }
 
-    /// Whether what lies in the box of the item beneath is seen from the layer of the one above:
-    /// always in its own layer; from another, through a hole in that layer's shade, or, when the
-    /// one beneath is a card, through no shade at all.
-    [[nodiscard]] bool reaches(const Item& beneath, const Rect& box, const Item& above,
-                               bool throughNoShade) const {
+    /// Whether what lies in the box of the item beneath is seen from the layer of the one above.
+    [[nodiscard]] bool reaches(const Item& beneath, const Rect& box, const Item& above) const {
         if (above.layer == beneath.layer) {
             return true;
         }
-        const auto& shade = _layers.at(above.layer).shade;
-        return shade.empty() ? throughNoShade : showsThrough(box, shade);
+        const Layer& layer = _layers.at(above.layer);
+        return layer.kind != LayerKind::HIDING &&
+               (layer.shade.empty() || showsThrough(box, layer.shade));
     }
 
     void report(LayoutFaultKind kind, const Item& first, const Item* second, const Rect& box) {

@@ -25,14 +25,22 @@ struct LayoutFault {
     [[nodiscard]] std::string describe() const;
 };
 
+enum class LayerKind {
+    NONE,
+    /// What lies beneath stays in view, but for what the layer's shade dims.
+    SEE_THROUGH,
+    /// Whatever it lies over is meant to be out of sight, as under a menu.
+    HIDING,
+};
+
 struct LayoutRules {
     /// In the coordinates of the tree's topmost object.
     platform::Rect screen;
     /// Screen pixels per unit of those coordinates.
     double pixelsPerUnit = 1;
     /// Whether an object begins a layer of its own, such as a popup or a menu, which lies over
-    /// those beneath. A child of the root that opens none joins the layer under it.
-    std::function<bool(const platform::DisplayObject&)> opensLayer;
+    /// those beneath, and how. A child of the root that opens none joins the layer under it.
+    std::function<LayerKind(const platform::DisplayObject&)> layerOf;
     std::function<bool(const platform::DisplayObject&)> isCard;
     std::function<bool(const platform::DisplayObject&)> isFaceDown;
     /// The cards of the player's hand, from the lowest up.
@@ -43,9 +51,9 @@ struct LayoutRules {
 /// and the suit beneath it.
 inline constexpr platform::Rect CARD_INDEX{0.03, 0.03, 0.28, 0.40};
 
-/// Within a layer, whatever is drawn later lies over what came before. A layer over others hides
-/// nothing beneath its shade; what shows through a hole in the shade, or through no shade at all
-/// for a card of the hand, it may not cover.
+/// Within a layer, whatever is drawn later lies over what came before. A layer that lies over
+/// others may cover what they show through it: all of them without a shade, or through a hole in
+/// its shade; but nothing under the shade, nor anything beneath a hiding layer.
 [[nodiscard]] std::vector<LayoutFault> checkLayout(const platform::Sprite& root,
                                                    const LayoutRules& rules);
 

@@ -64,6 +64,10 @@ Rect TableMediator::dealerPosition() const {
     return _tableView->dealerRectangle();
 }
 
+Rect TableMediator::seatPosition(Orientation side) const {
+    return _seats[side]->bounds();
+}
+
 Rect TableMediator::timeBarPosition() const {
     return _tableView->timeBarRectangle();
 }

@@ -25,6 +25,8 @@ constexpr auto REST_OF_DEAL_TIME = 1000ms;
 constexpr auto PLAY_TIME = 1500ms;
 constexpr auto COLLECT_TIME = 4000ms;
 constexpr auto SCORES_SLIDE_TIME = 1000ms;
+/// Design points between an arrow and the seat that it stands beside.
+constexpr double ARROW_GAP = 4;
 
 enum Focus { NO_FOCUS, RECTANGLE, CIRCLE };
 
@@ -155,8 +157,25 @@ void TutorialMediator::showStep() {
         const Point offset{step.arrow->side.x * (target.width / 2 + _view->arrowW()),
                            step.arrow->side.y * (target.height / 2 + _view->arrowH())};
         _view->addArrow(step.arrow->rotation, target.centre() + offset);
+        keepArrowOffTheTopSeat(step.arrow->rotation);
     }
     _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button);
+}
+
+// The seat across the table stands under the score bar, where an arrow pointing up at the bar would
+// hide its name: the arrow then stands beside the seat, at the same height.
+void TutorialMediator::keepArrowOffTheTopSeat(double rotation) {
+    const Rect seat = _tableM->seatPosition(Orientation::TOP);
+    const Rect arrow = _view->arrowRectangle();
+    if (!arrow.intersects(seat)) {
+        return;
+    }
+    const double gap = BaseView::points(ARROW_GAP);
+    const double left = seat.x - gap - arrow.width / 2;
+    const double right = seat.right() + gap + arrow.width / 2;
+    const double x =
+        std::abs(left - arrow.centre().x) <= std::abs(right - arrow.centre().x) ? left : right;
+    _view->addArrow(rotation, {x, arrow.centre().y});
 }
 
 void TutorialMediator::showNextStep() {

@@ -36,6 +36,8 @@ public:
     /// Half the size of the arrow as it is turned. Hiding turns it back to 0 degrees.
     [[nodiscard]] double arrowW() const { return _tutorialArrow->width() / 2; }
     [[nodiscard]] double arrowH() const { return _tutorialArrow->height() / 2; }
+    /// As it is turned, in content-layer coordinates.
+    [[nodiscard]] Rect arrowRectangle() const { return _tutorialArrow->bounds(); }
 
     [[nodiscard]] Button& closeBtn() const { return *_closeButton; }
     [[nodiscard]] Image& tutorialBtn() const { return *_tutorialBtn; }
