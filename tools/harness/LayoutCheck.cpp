@@ -92,8 +92,7 @@ std::string nameOf(const DisplayObject& object, Drawn drawn) {
 
 class Walk {
 public:
-    explicit Walk(const LayoutRules& rules)
-        : _rules(rules), _margin(1 / rules.pixelsPerUnit) {}
+    explicit Walk(const LayoutRules& rules) : _rules(rules), _margin(1 / rules.pixelsPerUnit) {}
 
     void run(const Sprite& root) {
         _layers.emplace_back();

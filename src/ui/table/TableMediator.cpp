@@ -64,6 +64,10 @@ Rect TableMediator::dealerPosition() const {
     return _tableView->dealerRectangle();
 }
 
+double TableMediator::handTop() const {
+    return _cardDeck->handTop();
+}
+
 Rect TableMediator::seatPosition(Orientation side) const {
     return _seats[side]->bounds();
 }

@@ -23,6 +23,7 @@ public:
     [[nodiscard]] platform::Rect timeBarPosition() const;
     [[nodiscard]] platform::Rect suitPosition() const;
     [[nodiscard]] platform::Rect seatPosition(Orientation side) const;
+    [[nodiscard]] double handTop() const;
 
     /// Moves everything down but the player's own seat and hand.
     void moveTableView(double offset);

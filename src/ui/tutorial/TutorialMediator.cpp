@@ -159,7 +159,9 @@ void TutorialMediator::showStep() {
         _view->addArrow(step.arrow->rotation, target.centre() + offset);
         keepArrowOffTheTopSeat(step.arrow->rotation);
     }
-    _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button);
+    // The hand stays in view under every text.
+    _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button,
+                        _tableM->handTop());
 }
 
 // The seat across the table stands under the score bar, where an arrow pointing up at the bar would

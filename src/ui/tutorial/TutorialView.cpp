@@ -81,7 +81,8 @@ void TutorialView::addArrow(double rotation, Point centre) {
     _step->addChild(_tutorialArrow)->setPosition(centre);
 }
 
-void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, PopupButton button) {
+void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, PopupButton button,
+                                double floor) {
     const double padding = 2 * _tutorialGap;
     const double width = currentStageWidth() - 2 * _tutorialBorder;
     const auto popup = _step->add<Sprite>();
@@ -93,17 +94,26 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
     field->format.bold = true;
     field->setHeight(field->textBounds().height * TEXT_HEADROOM);
     field->setPosition({padding, padding});
-    double bottom = field->bounds().bottom();
-
     if (button != NO_BUTTON) {
         setTexture(*_tutorialBtn, button == PLAY_BUTTON ? "tutorial_btnPlay" : "tutorial_btnNext");
-        popup->addChild(_tutorialBtn)
-            ->setPosition({(width - _tutorialBtn->width()) / 2, bottom + _tutorialGap});
-        bottom = _tutorialBtn->bounds().bottom();
+        popup->addChild(_tutorialBtn);
     }
-    const double height = bottom + padding;
-    background->setSize(width, height);
-    popup->setPosition({_tutorialBorder, popupY(popupPosition, height)});
+    const auto layOut = [&] {
+        double bottom = field->bounds().bottom();
+        if (button != NO_BUTTON) {
+            _tutorialBtn->setPosition({(width - _tutorialBtn->width()) / 2, bottom + _tutorialGap});
+            bottom = _tutorialBtn->bounds().bottom();
+        }
+        background->setSize(width, bottom + padding);
+        popup->setPosition({_tutorialBorder, popupY(popupPosition, bottom + padding)});
+    };
+    layOut();
+    // A popup that hangs from its top and would reach below the floor gets a smaller text.
+    const double excess = popup->bounds().bottom() + _tutorialGap - floor;
+    if (excess > 0 && (popupPosition == BELOW_ARROW || popupPosition == TOP_SCREEN)) {
+        field->setHeight(std::max(field->height() - excess, field->height() / 2));
+        layOut();
+    }
 }
 
 void TutorialView::hideTutorial() {

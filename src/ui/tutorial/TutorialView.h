@@ -4,6 +4,8 @@
 
 #include "ui/base/BaseView.h"
 
+#include <limits>
+
 namespace belote {
 
 /// Rectangles and points are in the content layer's coordinates.
@@ -24,9 +26,11 @@ public:
     /// At 0 degrees the arrow points left, at 90 up.
     void addArrow(double rotation, Point centre);
 
-    /// A position that refers to the arrow needs it placed first.
+    /// A position that refers to the arrow needs it placed first. Below the arrow or at the top,
+    /// the text is made smaller where the popup would reach below the floor.
     void showTutorial(std::string text, PopupPosition popupPosition = CENTER_SCREEN,
-                      PopupButton button = NEXT_BUTTON);
+                      PopupButton button = NEXT_BUTTON,
+                      double floor = std::numeric_limits<double>::infinity());
 
     /// Takes the focus, the tap area, the arrow and the text away.
     void hideTutorial();
