@@ -157,7 +157,7 @@ void TutorialMediator::showStep() {
         const Point offset{step.arrow->side.x * (target.width / 2 + _view->arrowW()),
                            step.arrow->side.y * (target.height / 2 + _view->arrowH())};
         _view->addArrow(step.arrow->rotation, target.centre() + offset);
-        keepArrowOffTheTopSeat(step.arrow->rotation);
+        keepArrowOffTheTopSeat(target);
     }
     // The hand stays in view under every text.
     _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button,
@@ -165,19 +165,23 @@ void TutorialMediator::showStep() {
 }
 
 // The seat across the table stands under the score bar, where an arrow pointing up at the bar would
-// hide its name: the arrow then stands beside the seat, at the same height.
-void TutorialMediator::keepArrowOffTheTopSeat(double rotation) {
+// hide its name. The arrow then points straight up from under the target, on the side of the seat
+// nearer to it, as near to the target's middle as it can.
+void TutorialMediator::keepArrowOffTheTopSeat(const Rect& target) {
     const Rect seat = _tableM->seatPosition(Orientation::TOP);
-    const Rect arrow = _view->arrowRectangle();
-    if (!arrow.intersects(seat)) {
+    if (!_view->arrowRectangle().intersects(seat)) {
         return;
     }
+    _view->hideArrow();
+    const double down = _view->arrowH();
+    _view->addArrow(FROM_BELOW.rotation, {target.centre().x, target.bottom() + down});
+    const Rect arrow = _view->arrowRectangle();
     const double gap = BaseView::points(ARROW_GAP);
-    const double left = seat.x - gap - arrow.width / 2;
-    const double right = seat.right() + gap + arrow.width / 2;
-    const double x =
-        std::abs(left - arrow.centre().x) <= std::abs(right - arrow.centre().x) ? left : right;
-    _view->addArrow(rotation, {x, arrow.centre().y});
+    const double half = arrow.width / 2;
+    const double x = target.centre().x < seat.centre().x
+                         ? std::min(arrow.centre().x, seat.x - gap - half)
+                         : std::max(arrow.centre().x, seat.right() + gap + half);
+    _view->addArrow(FROM_BELOW.rotation, {x, arrow.centre().y});
 }
 
 void TutorialMediator::showNextStep() {

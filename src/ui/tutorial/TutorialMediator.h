@@ -32,7 +32,7 @@ private:
 
     void showStep();
     void showNextStep();
-    void keepArrowOffTheTopSeat(double rotation);
+    void keepArrowOffTheTopSeat(const Rect& target);
     void advanceOnTap(DisplayObject& control);
     void nextStep(Point tap);
     void after(platform::Duration delay, Action action);

@@ -116,6 +116,11 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
     }
 }
 
+void TutorialView::hideArrow() {
+    _tutorialArrow->removeFromParent();
+    _tutorialArrow->rotation = 0;
+}
+
 void TutorialView::hideTutorial() {
     _step->removeChildren();
     _tutorialArrow->rotation = 0;

@@ -32,6 +32,9 @@ public:
                       PopupButton button = NEXT_BUTTON,
                       double floor = std::numeric_limits<double>::infinity());
 
+    /// Takes the arrow away, turned back to 0 degrees.
+    void hideArrow();
+
     /// Takes the focus, the tap area, the arrow and the text away.
     void hideTutorial();
 
