@@ -27,6 +27,8 @@ constexpr auto COLLECT_TIME = 4000ms;
 constexpr auto SCORES_SLIDE_TIME = 1000ms;
 /// Design points between an arrow and the seat that it stands beside.
 constexpr double ARROW_GAP = 4;
+/// The arrow is never made smaller than this share of its size.
+constexpr double SMALLEST_ARROW = 0.5;
 
 enum Focus { NO_FOCUS, RECTANGLE, CIRCLE };
 
@@ -159,29 +161,33 @@ void TutorialMediator::showStep() {
         _view->addArrow(step.arrow->rotation, target.centre() + offset);
         keepArrowOffTheTopSeat(target);
     }
-    // The hand stays in view under every text.
+    // The seat across the table and the hand stay in view around every text below an arrow.
+    const double gap = BaseView::points(ARROW_GAP);
     _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button,
-                        _tableM->handTop());
+                        {.top = _tableM->seatPosition(Orientation::TOP).bottom() + gap,
+                         .bottom = _tableM->handTop()});
 }
 
 // The seat across the table stands under the score bar, where an arrow pointing up at the bar would
-// hide its name. The arrow then points straight up from under the target, on the side of the seat
-// nearer to it, as near to the target's middle as it can.
+// hide its name. The arrow then points straight up from under the target, between the seat and the
+// target's far edge, made smaller where that room is narrower than it.
 void TutorialMediator::keepArrowOffTheTopSeat(const Rect& target) {
     const Rect seat = _tableM->seatPosition(Orientation::TOP);
     if (!_view->arrowRectangle().intersects(seat)) {
         return;
     }
     _view->hideArrow();
-    const double down = _view->arrowH();
-    _view->addArrow(FROM_BELOW.rotation, {target.centre().x, target.bottom() + down});
-    const Rect arrow = _view->arrowRectangle();
     const double gap = BaseView::points(ARROW_GAP);
+    const bool leftOfSeat = target.centre().x < seat.centre().x;
+    const double room = leftOfSeat ? seat.x - gap - target.x : target.right() - gap - seat.right();
+    // Upright, the arrow is as wide as it is high unturned.
+    const double scale = std::clamp(room / (2 * _view->arrowH()), SMALLEST_ARROW, 1.0);
+    _view->addArrow(FROM_BELOW.rotation, {}, scale);
+    const Rect arrow = _view->arrowRectangle();
     const double half = arrow.width / 2;
-    const double x = target.centre().x < seat.centre().x
-                         ? std::min(arrow.centre().x, seat.x - gap - half)
-                         : std::max(arrow.centre().x, seat.right() + gap + half);
-    _view->addArrow(FROM_BELOW.rotation, {x, arrow.centre().y});
+    const double x = leftOfSeat ? std::min(target.centre().x, seat.x - gap - half)
+                                : std::max(target.centre().x, seat.right() + gap + half);
+    _view->addArrow(FROM_BELOW.rotation, {x, target.bottom() + arrow.height / 2}, scale);
 }
 
 void TutorialMediator::showNextStep() {

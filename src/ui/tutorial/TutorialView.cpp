@@ -51,6 +51,7 @@ void TutorialView::createTutorial() {
     _tutorialArrow = gameImage("tutorial_arrow");
     _tutorialArrow->centrePivot();
     _tutorialArrow->touchable = false;
+    _arrowScale = _tutorialArrow->scaleX;
 }
 
 void TutorialView::createFocusShape(const Rect& rect, bool isCircle) {
@@ -76,13 +77,14 @@ void TutorialView::createActionButton(const Rect& rect) {
     placeOver(*_step->addChild(_actionBtn), rect);
 }
 
-void TutorialView::addArrow(double rotation, Point centre) {
+void TutorialView::addArrow(double rotation, Point centre, double scale) {
     _tutorialArrow->rotation = rotation;
+    _tutorialArrow->setScale(_arrowScale * scale);
     _step->addChild(_tutorialArrow)->setPosition(centre);
 }
 
 void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, PopupButton button,
-                                double floor) {
+                                TutorialRoom room) {
     const double padding = 2 * _tutorialGap;
     const double width = currentStageWidth() - 2 * _tutorialBorder;
     const auto popup = _step->add<Sprite>();
@@ -105,11 +107,13 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
             bottom = _tutorialBtn->bounds().bottom();
         }
         background->setSize(width, bottom + padding);
-        popup->setPosition({_tutorialBorder, popupY(popupPosition, bottom + padding)});
+        const double y = popupY(popupPosition, bottom + padding);
+        popup->setPosition(
+            {_tutorialBorder, popupPosition == BELOW_ARROW ? std::max(y, room.top) : y});
     };
     layOut();
-    // A popup that hangs from its top and would reach below the floor gets a smaller text.
-    const double excess = popup->bounds().bottom() + _tutorialGap - floor;
+    // A popup that hangs from its top and would reach below the room gets a smaller text.
+    const double excess = popup->bounds().bottom() + _tutorialGap - room.bottom;
     if (excess > 0 && (popupPosition == BELOW_ARROW || popupPosition == TOP_SCREEN)) {
         field->setHeight(std::max(field->height() - excess, field->height() / 2));
         layOut();
@@ -119,11 +123,13 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
 void TutorialView::hideArrow() {
     _tutorialArrow->removeFromParent();
     _tutorialArrow->rotation = 0;
+    _tutorialArrow->setScale(_arrowScale);
 }
 
 void TutorialView::hideTutorial() {
     _step->removeChildren();
     _tutorialArrow->rotation = 0;
+    _tutorialArrow->setScale(_arrowScale);
 }
 
 double TutorialView::addTopBar() {

@@ -8,6 +8,13 @@
 
 namespace belote {
 
+/// Where a popup below the arrow or at the top may stand: it starts below the arrow and no higher
+/// than the top, and its text is made smaller where it would reach below the bottom.
+struct TutorialRoom {
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+};
+
 /// Rectangles and points are in the content layer's coordinates.
 class TutorialView : public BaseView {
 public:
@@ -24,15 +31,13 @@ public:
     void createActionButton(const Rect& rect);
 
     /// At 0 degrees the arrow points left, at 90 up.
-    void addArrow(double rotation, Point centre);
+    void addArrow(double rotation, Point centre, double scale = 1);
 
-    /// A position that refers to the arrow needs it placed first. Below the arrow or at the top,
-    /// the text is made smaller where the popup would reach below the floor.
+    /// A position that refers to the arrow needs it placed first.
     void showTutorial(std::string text, PopupPosition popupPosition = CENTER_SCREEN,
-                      PopupButton button = NEXT_BUTTON,
-                      double floor = std::numeric_limits<double>::infinity());
+                      PopupButton button = NEXT_BUTTON, TutorialRoom room = {});
 
-    /// Takes the arrow away, turned back to 0 degrees.
+    /// Takes the arrow away, turned back to 0 degrees and to its own size.
     void hideArrow();
 
     /// Takes the focus, the tap area, the arrow and the text away.
@@ -65,6 +70,7 @@ private:
     std::shared_ptr<Quad> _actionBtn;
     std::shared_ptr<Image> _tutorialBtn;
     std::shared_ptr<Image> _tutorialArrow;
+    double _arrowScale = 1;
 };
 
 } // namespace belote
