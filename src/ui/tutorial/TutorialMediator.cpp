@@ -5,12 +5,15 @@
 #include "model/UserPreferences.h"
 #include "platform/display/Display.h"
 #include "services/ads/VantroAdsController.h"
+#include "ui/base/PopupView.h"
 #include "ui/decisions/SelectTrumpPopupMediator.h"
 #include "ui/popups/ExitTutorialPopupView.h"
 #include "ui/scorebar/TableInfoMediator.h"
 #include "ui/table/TableMediator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace belote {
 namespace {
@@ -161,11 +164,16 @@ void TutorialMediator::showStep() {
         _view->addArrow(step.arrow->rotation, target.centre() + offset);
         keepArrowOffTheTopSeat(target);
     }
-    // The seat across the table and the hand stay in view around every text below an arrow.
+    // The seat across the table, the decision on show and the hand stay in view around every text
+    // that hangs below an arrow or at the top. A text at the top over a decision yet to come keeps
+    // under the score bar, as there is no telling how much room the decision leaves.
     const double gap = BaseView::points(ARROW_GAP);
-    _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button,
-                        {.top = _tableM->seatPosition(Orientation::TOP).bottom() + gap,
-                         .bottom = _tableM->handTop()});
+    const double decision = decisionTop();
+    const bool unknown = step.position == TOP_SCREEN && std::isinf(decision);
+    _view->showTutorial(
+        LocaleManager::getString(step.key), step.position, step.button,
+        {.top = unknown ? 0 : _tableM->seatPosition(Orientation::TOP).bottom() + gap,
+         .bottom = std::min(_tableM->handTop(), decision - gap)});
 }
 
 // The seat across the table stands under the score bar, where an arrow pointing up at the bar would
@@ -188,6 +196,33 @@ void TutorialMediator::keepArrowOffTheTopSeat(const Rect& target) {
     const double x = leftOfSeat ? std::min(target.centre().x, seat.x - gap - half)
                                 : std::max(target.centre().x, seat.right() + gap + half);
     _view->addArrow(FROM_BELOW.rotation, {x, target.bottom() + arrow.height / 2}, scale);
+}
+
+namespace {
+
+/// The highest top of the popups on show within the object, in stage coordinates.
+double popupTop(const platform::DisplayObject& object) {
+    if (const auto* popup = dynamic_cast<const PopupView*>(&object)) {
+        return popup->transformTo(nullptr).apply(popup->popupPosition()).y;
+    }
+    double top = std::numeric_limits<double>::infinity();
+    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) {
+            if (child->visible) {
+                top = std::min(top, popupTop(*child));
+            }
+        }
+    }
+    return top;
+}
+
+} // namespace
+
+// The decision popups open over the table, under the same root as the tutorial.
+double TutorialMediator::decisionTop() const {
+    const platform::Sprite* root = _view->parent();
+    return root != nullptr ? popupTop(*root) - _view->topBarHeight()
+                           : std::numeric_limits<double>::infinity();
 }
 
 void TutorialMediator::showNextStep() {

@@ -14,6 +14,8 @@ constexpr Rect POPUP_GRID{20, 20, 50, 50};
 constexpr const char* ROUND_HOLE = "tutorial_focus_circle";
 constexpr double DIM_ALPHA = 0.4;
 constexpr double TEXT_HEADROOM = 1.1;
+/// The share of its height by which a text is made smaller before its popup gives up room instead.
+constexpr double MOST_SHRINKING = 0.2;
 
 // Design points.
 constexpr double TITLE_SIZE = 32;
@@ -100,6 +102,8 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
         setTexture(*_tutorialBtn, button == PLAY_BUTTON ? "tutorial_btnPlay" : "tutorial_btnNext");
         popup->addChild(_tutorialBtn);
     }
+    const bool hangs = popupPosition == BELOW_ARROW || popupPosition == TOP_SCREEN;
+    double top = room.top;
     const auto layOut = [&] {
         double bottom = field->bounds().bottom();
         if (button != NO_BUTTON) {
@@ -108,14 +112,22 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
         }
         background->setSize(width, bottom + padding);
         const double y = popupY(popupPosition, bottom + padding);
-        popup->setPosition(
-            {_tutorialBorder, popupPosition == BELOW_ARROW ? std::max(y, room.top) : y});
+        popup->setPosition({_tutorialBorder, hangs ? std::max(y, top) : y});
     };
+    const auto excess = [&] { return popup->bounds().bottom() + _tutorialGap - room.bottom; };
     layOut();
-    // A popup that hangs from its top and would reach below the room gets a smaller text.
-    const double excess = popup->bounds().bottom() + _tutorialGap - room.bottom;
-    if (excess > 0 && (popupPosition == BELOW_ARROW || popupPosition == TOP_SCREEN)) {
-        field->setHeight(std::max(field->height() - excess, field->height() / 2));
+    if (!hangs || excess() <= 0) {
+        return;
+    }
+    // A popup that would reach below the room gets a smaller text; one that would need a much
+    // smaller text rather gives up the top of its room.
+    const double fullHeight = field->height();
+    if (excess() > fullHeight * MOST_SHRINKING) {
+        top = -std::numeric_limits<double>::infinity();
+        layOut();
+    }
+    if (excess() > 0) {
+        field->setHeight(std::max(fullHeight - excess(), fullHeight / 2));
         layOut();
     }
 }

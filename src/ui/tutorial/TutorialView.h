@@ -8,8 +8,8 @@
 
 namespace belote {
 
-/// Where a popup below the arrow or at the top may stand: it starts below the arrow and no higher
-/// than the top, and its text is made smaller where it would reach below the bottom.
+/// Where a popup below the arrow or at the top may stand: it starts no higher than the top, and its
+/// text is made smaller where it would reach below the bottom.
 struct TutorialRoom {
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
