@@ -90,6 +90,9 @@ protected:
             .pixelsPerUnit = 2,
             .layerOf =
                 [](const DisplayObject& view) {
+                    if (view.name == "menu") {
+                        return LayerKind::HIDING;
+                    }
                     return view.name == "popup" ? LayerKind::SEE_THROUGH : LayerKind::NONE;
                 },
             .isCard = [](const DisplayObject& object) { return object.name == "card"; },
@@ -194,6 +197,19 @@ TEST_F(LayoutCheckTest, APopupOverTheHandCoversItsIndicesUnlessItsShadeHidesThem
         EXPECT_EQ(faults().size(), covered ? hand.size() : 0) << shade.value_or(0);
         root.removeChild(*layer);
     }
+}
+
+TEST_F(LayoutCheckTest, AMenuHidesAllThatLiesBeneathIt) {
+    const auto menu = root.add<Sprite>();
+    menu->name = "menu";
+    menu->add<Quad>(SCREEN.width, SCREEN.height);
+    EXPECT_EQ(faults(), std::vector<std::string>());
+
+    // Its own texts it may still cover.
+    place(menu->add<TextField>(platform::Size{100, 20}, "Sons", platform::TextFormat{"block", 10}),
+          {50, 100});
+    place(menu->add<Quad>(10, 10), {95, 105});
+    EXPECT_EQ(faults().size(), 1);
 }
 
 } // namespace
