@@ -1,6 +1,68 @@
 #include "gallery/Gallery.h"
 
+#include "app/shell/DisplayRoot.h"
+#include "harness/LayoutCheck.h"
+#include "ui/base/PopupView.h"
+#include "ui/cards/CardAnimationController.h"
+#include "ui/cards/CardDeckView.h"
+#include "ui/cards/CardView.h"
+#include "ui/menus/OptionView.h"
+#include "ui/menus/OptionsApplicationView.h"
+#include "ui/scorebar/ScorePanel.h"
+
+#include <algorithm>
+
 namespace belote {
+namespace {
+
+using platform::DisplayObject;
+
+template <class... Kinds>
+bool isOneOf(const DisplayObject& object) {
+    return (... || (dynamic_cast<const Kinds*>(&object) != nullptr));
+}
+
+/// Popups lie over the screen, which stays in view beneath them; menus and the score panel hide it.
+/// The views of one screen, the tutorial's too, make one layer.
+LayerKind layerOf(const DisplayObject& object) {
+    if (isOneOf<OptionView, OptionsApplicationView, ScorePanel>(object)) {
+        return LayerKind::HIDING;
+    }
+    return isOneOf<PopupView>(object) ? LayerKind::SEE_THROUGH : LayerKind::NONE;
+}
+
+std::vector<LayoutFault> layoutFaults(const AppHarness& app) {
+    const platform::Stage& stage = platform::Display::current().stage();
+    LayoutRules rules{.screen = stage.area(),
+                      .pixelsPerUnit = stage.contentScale,
+                      .layerOf = layerOf,
+                      .isCard = isOneOf<CardView>,
+                      .isFaceDown =
+                          [](const DisplayObject& card) {
+                              return !dynamic_cast<const CardView&>(card).isFaceUp();
+                          },
+                      .hand = {}};
+    // A hand that is being dealt or played is judged once it has settled.
+    const auto* deck = app.find<CardDeckView>();
+    if (deck != nullptr && std::ranges::none_of(deck->bottomPlayerCards(), [](const auto& card) {
+            return CardAnimationController::getInstance().isMoving(*card);
+        })) {
+        for (const auto& card : deck->bottomPlayerCards()) {
+            if (card->isFaceUp()) {
+                rules.hand.push_back(card.get());
+            }
+        }
+    }
+    std::vector<LayoutFault> faults;
+    for (const auto& child : stage.children()) {
+        if (const auto* root = dynamic_cast<const DisplayRoot*>(child.get())) {
+            faults = checkLayout(*root, rules);
+        }
+    }
+    return faults;
+}
+
+} // namespace
 
 Gallery::Gallery(platform::Capabilities device, std::filesystem::path folder)
     : _device(std::move(device)), _folder(std::move(folder)) {
@@ -20,8 +82,8 @@ void Gallery::shoot(std::string_view name) {
     _app->screenshot(file);
     fmt::print("{}\n", file.string());
     reportErrors(name);
-    for (const std::string& text : _app->textsOutsideScreen()) {
-        reportFault(name, "text outside the screen: " + text);
+    for (const LayoutFault& fault : layoutFaults(*_app)) {
+        reportFault(name, fault.describe());
     }
 }
 

@@ -1,5 +1,8 @@
 #include "gallery/Gallery.h"
 #include "harness/TutorialPlayer.h"
+#include "platform/display/Image.h"
+
+#include <algorithm>
 
 namespace belote {
 
@@ -27,6 +30,51 @@ void shootMenus(Gallery& gallery) {
     gallery.shoot("options");
 }
 
+namespace {
+
+/// Whether some point of the box lies outside every dimmed part of the step's focus, if it has one.
+bool reachesTheFocus(const AppHarness& app, const platform::Rect& box) {
+    const auto* focus = dynamic_cast<const platform::Sprite*>(app.find("tutorialFocus"));
+    if (focus == nullptr) {
+        return false;
+    }
+    std::vector<platform::Rect> dimmed;
+    for (const auto& part : focus->children()) {
+        if (dynamic_cast<const platform::Quad*>(part.get()) != nullptr) {
+            dimmed.push_back(app.screenBounds(*part));
+        }
+    }
+    constexpr int SAMPLES = 16;
+    for (int down = 0; down < SAMPLES; ++down) {
+        for (int across = 0; across < SAMPLES; ++across) {
+            const platform::Point point{box.x + box.width * (across + 0.5) / SAMPLES,
+                                        box.y + box.height * (down + 0.5) / SAMPLES};
+            if (std::ranges::none_of(dimmed,
+                                     [&](const auto& part) { return part.contains(point); })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+/// A step's text stays off what the step shows: the focus, the tap area, the arrow and the popup
+/// that the step is about.
+void checkTutorialText(Gallery& gallery, const AppHarness& app, std::string_view picture) {
+    const platform::Rect text = app.screenBounds(app.get("tutorial_popup_bkg")).inflated(-1);
+    if (reachesTheFocus(app, text)) {
+        gallery.reportFault(picture, "the text lies over the focus");
+    }
+    for (const char* name : {"tutorialTapArea", "tutorial_arrow", "popup_bkg"}) {
+        if (const auto* target = app.find(name);
+            target != nullptr && text.intersects(app.screenBounds(*target))) {
+            gallery.reportFault(picture, fmt::format("the text lies over {}", name));
+        }
+    }
+}
+
+} // namespace
+
 void shootTutorial(Gallery& gallery) {
     AppHarness& app = gallery.launch({.tutorialSeen = false});
     app.tap("main_btnPlayNow");
@@ -40,7 +88,9 @@ void shootTutorial(Gallery& gallery) {
         }
         player.waitForStep();
         app.advance(2s);
-        gallery.shoot(fmt::format("tutorial-{:02}", step));
+        const std::string picture = fmt::format("tutorial-{:02}", step);
+        gallery.shoot(picture);
+        checkTutorialText(gallery, app, picture);
     }
     app.tap("tutorial_topbar_btnQuit");
     gallery.shoot("tutorial-exit");

@@ -24,7 +24,8 @@ int run(const std::string& screen, const std::string& folder, const std::string&
     if (const auto refusal = platform::ScreenLimits::refusal(device.screenWidth,
                                                              device.screenHeight, device.screenDpi);
         !refusal.empty()) {
-        throw std::invalid_argument(refusal);
+        fmt::print(stderr, "{}\n", refusal);
+        return 2;
     }
     Gallery gallery(device, folder);
     for (const Scene& scene : SCENES) {

@@ -29,6 +29,19 @@ Rect cell(const std::array<double, 4>& columns, const std::array<double, 4>& row
             rows[row + 1] - rows[row]};
 }
 
+/// From a length as drawn back to the texture, through the cuts.
+double sourceOf(const Cuts& cuts, double drawn) {
+    for (std::size_t part = 0; part < 3; ++part) {
+        const double start = cuts.drawn.at(part);
+        const double end = cuts.drawn.at(part + 1);
+        if (drawn < end || part == 2) {
+            const double share = end > start ? (drawn - start) / (end - start) : 0;
+            return cuts.source.at(part) + share * (cuts.source.at(part + 1) - cuts.source.at(part));
+        }
+    }
+    return drawn;
+}
+
 } // namespace
 
 Quad::Quad(double width, double height, Color color)
@@ -51,6 +64,14 @@ Scale9Image::Scale9Image(TexturePtr texture, Rect grid, double textureScale)
     : _texture(std::move(texture)), _grid(grid),
       _textureScale(textureScale), _size{_texture->size.width * textureScale,
                                          _texture->size.height * textureScale} {}
+
+Point Scale9Image::texturePointAt(Point point) const {
+    const Size natural = _texture->size;
+    return {sourceOf(cutsOf(natural.width, _grid.x, _grid.right(), _textureScale, _size.width),
+                     point.x),
+            sourceOf(cutsOf(natural.height, _grid.y, _grid.bottom(), _textureScale, _size.height),
+                     point.y)};
+}
 
 void Scale9Image::paint(Painter& painter) const {
     const Size natural = _texture->size;

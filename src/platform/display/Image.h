@@ -49,6 +49,11 @@ public:
     void setHeight(double height) override { _size.height = height; }
     void paint(Painter& painter) const override;
 
+    [[nodiscard]] const TexturePtr& texture() const { return _texture; }
+
+    /// The point of the texture that is drawn at a point of the picture's own coordinates.
+    [[nodiscard]] Point texturePointAt(Point point) const;
+
 private:
     TexturePtr _texture;
     Rect _grid;

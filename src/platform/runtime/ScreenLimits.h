@@ -9,12 +9,15 @@ namespace platform::ScreenLimits {
 
 inline constexpr int NARROWEST = 360;
 inline constexpr int WIDEST = 2048;
+/// The tallest tablet that the layouts are drawn for.
+inline constexpr int TALLEST = 2732;
 /// The lowest of the density classes that phones and tablets report; below it the game would
 /// take a 2048 pixel screen for one more than 17 inches wide.
 inline constexpr int LOWEST_DPI = 120;
 inline constexpr int USUAL_DPI = 320;
 
-/// 360 to 2048 pixels wide, from 9:16 to 3:4, the bounds of the shape rounded to whole pixels.
+/// 360 to 2048 pixels wide and at most 2732 high, from 9:16 to 3:4, the bounds of the shape rounded
+/// to whole pixels.
 [[nodiscard]] bool isLaidOut(int width, int height);
 
 /// 320 dp across the width.

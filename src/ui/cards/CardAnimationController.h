@@ -29,6 +29,8 @@ public:
     /// Makes the card jump to the end of its running animation, if it has one.
     void remove(CardView& target);
 
+    [[nodiscard]] bool isMoving(const CardView& card) const { return _records.contains(&card); }
+
     /// Stops every card where it is.
     void clearTweens() { _records.clear(); }
 

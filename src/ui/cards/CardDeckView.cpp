@@ -74,6 +74,11 @@ void CardDeckView::repositionBottomDeck(double offset) {
 
 void CardDeckView::positionDeck(Orientation dealer) {
     Point place = towards(dealer, cardWidth(), cardHeight());
+    // On a squarer screen the pile by the player would lie over the top of the hand, and the
+    // turned card with it: it keeps a gap above the hand instead.
+    if (dealer == BOTTOM) {
+        place.y = std::min(place.y, _anchors[BOTTOM].y - cardHeight() - points(TRICK_GAP));
+    }
     for (const Card& card : _pile) {
         addChild(card)->setPosition(place);
         place = place + PILE_STEP;

@@ -73,6 +73,10 @@ public:
 
     /// The first card of the player's hand that was never greyed; empty when there is none.
     [[nodiscard]] Rect allowedCardRectangle() const;
+    /// Where the top of the player's hand stands once its cards are in place.
+    [[nodiscard]] double handTop() const {
+        return _anchors[Orientation::BOTTOM].y - cardHeight() / 2;
+    }
 
     /// The box around the last trick, whose cards are first brought to rest.
     [[nodiscard]] Rect lastHandCardsRectangle();

@@ -128,22 +128,30 @@ void OptionView::addTitleRow() {
 void OptionView::addTeams() {
     addHeading(variantName(_userActionsData->beloteVariantJoined));
 
+    // On a narrow screen the bars are shortened to leave the versus picture room between the
+    // teams, and the seats are made smaller to stand on them.
+    const auto versus = gameImage("options_team_versus");
     _ourColorIndicator = addChild(gameImage("options_teamColorBar_red"));
-    _ourColorIndicator->setPosition({_bkgBorder, _posY});
     _theirColorIndicator = addChild(gameImage("options_teamColorBar_red"));
-    _theirColorIndicator->setPosition(
-        {_bkgBorder + innerWidth() - _theirColorIndicator->width(), _posY});
+    const double barWidth =
+        std::min(_ourColorIndicator->width(), (innerWidth() - versus->width()) / 2 - _contentGap);
+    const double seatScale = std::min(1.0, (barWidth - _contentGap) / (2 * avatarSide()));
+    const double seatSide = avatarSide() * seatScale;
+    for (Image* bar : {_ourColorIndicator.get(), _theirColorIndicator.get()}) {
+        bar->setWidth(barWidth);
+    }
+    _ourColorIndicator->setPosition({_bkgBorder, _posY});
+    _theirColorIndicator->setPosition({_bkgBorder + innerWidth() - barWidth, _posY});
     _posY += _ourColorIndicator->height() + _contentGap;
 
     const Rect ours = _ourColorIndicator->bounds();
     const Rect theirs = _theirColorIndicator->bounds();
-    _bottomPlayer = addSeat(ours.x, "game_option_menu_your_player");
-    _topPlayer = addSeat(ours.right() - avatarSide(), "game_option_menu_top_player");
-    _leftPlayer = addSeat(theirs.x, "game_option_menu_left_player");
-    _rightPlayer = addSeat(theirs.right() - avatarSide(), "game_option_menu_right_player");
-    addChild(gameImage("options_team_versus"))
-        ->centreOn({stageCentre().x, _posY + avatarSide() / 2});
-    _posY += avatarSide() + 2 * seatLineHeight() + _contentGap;
+    _bottomPlayer = addSeat(ours.x, seatScale, "game_option_menu_your_player");
+    _topPlayer = addSeat(ours.right() - seatSide, seatScale, "game_option_menu_top_player");
+    _leftPlayer = addSeat(theirs.x, seatScale, "game_option_menu_left_player");
+    _rightPlayer = addSeat(theirs.right() - seatSide, seatScale, "game_option_menu_right_player");
+    addChild(versus)->centreOn({stageCentre().x, _posY + seatSide / 2});
+    _posY += (avatarSide() + 2 * seatLineHeight()) * seatScale + _contentGap;
 }
 
 void OptionView::addSpeeds() {
@@ -211,16 +219,21 @@ OptionView::Choices OptionView::addChoices(const char* titleKey, const char* ski
     double left = _bkgBorder;
     for (auto& button : choices) {
         button = addChild(skinnedButton<ToggleButton>(skin, selectedSkin));
+        // Where three would not fit side by side with a gap between them, they are made smaller.
+        const auto count = static_cast<double>(choices.size());
+        const double fits = (innerWidth() - (count - 1) * _contentGap) / count;
+        button->setScale(button->scaleX * std::min(1.0, fits / button->width()));
         button->setPosition({left, _posY});
-        left += (innerWidth() - button->width()) / (choices.size() - 1);
+        left += (innerWidth() - button->width()) / (count - 1);
     }
     _posY += choices.front()->height() + _contentGap;
     return choices;
 }
 
-std::shared_ptr<Sprite> OptionView::addSeat(double left, const char* positionKey) {
+std::shared_ptr<Sprite> OptionView::addSeat(double left, double scale, const char* positionKey) {
     const auto place = add<Sprite>();
     place->setPosition({left, _posY});
+    place->setScale(scale);
     place->addChild(seatLine(text(positionKey), POSITION_COLOR, avatarSide() + _contentGap,
                              avatarSide() + seatLineHeight()));
     auto seat = place->add<Sprite>();

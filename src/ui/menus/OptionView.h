@@ -91,7 +91,7 @@ private:
     void addDivider();
     void addHeading(std::string text);
     Choices addChoices(const char* titleKey, const char* skin, const char* selectedSkin);
-    std::shared_ptr<Sprite> addSeat(double left, const char* positionKey);
+    std::shared_ptr<Sprite> addSeat(double left, double scale, const char* positionKey);
 
     [[nodiscard]] double innerWidth() const { return currentStageWidth() - 2 * _bkgBorder; }
 

@@ -70,6 +70,14 @@ Rect TableMediator::dealerPosition() const {
     return _tableView->dealerRectangle();
 }
 
+double TableMediator::handTop() const {
+    return _cardDeck->handTop();
+}
+
+Rect TableMediator::seatPosition(Orientation side) const {
+    return _seats[side]->bounds();
+}
+
 Rect TableMediator::timeBarPosition() const {
     return _tableView->timeBarRectangle();
 }

@@ -24,6 +24,8 @@ public:
     [[nodiscard]] platform::Rect dealerPosition() const;
     [[nodiscard]] platform::Rect timeBarPosition() const;
     [[nodiscard]] platform::Rect suitPosition() const;
+    [[nodiscard]] platform::Rect seatPosition(Orientation side) const;
+    [[nodiscard]] double handTop() const;
 
     /// Between the score bar and the player's time bar, less the margins of a panel: where a
     /// decision leaves the hand in sight. None before the seats exist.

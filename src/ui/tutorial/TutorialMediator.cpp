@@ -5,12 +5,15 @@
 #include "model/UserPreferences.h"
 #include "platform/display/Display.h"
 #include "services/ads/VantroAdsController.h"
+#include "ui/base/PopupView.h"
 #include "ui/decisions/SelectTrumpPopupMediator.h"
 #include "ui/popups/ExitTutorialPopupView.h"
 #include "ui/scorebar/TableInfoMediator.h"
 #include "ui/table/TableMediator.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace belote {
 namespace {
@@ -25,6 +28,10 @@ constexpr auto REST_OF_DEAL_TIME = 1000ms;
 constexpr auto PLAY_TIME = 1500ms;
 constexpr auto COLLECT_TIME = 4000ms;
 constexpr auto SCORES_SLIDE_TIME = 1000ms;
+/// Design points between an arrow and the seat that it stands beside.
+constexpr double ARROW_GAP = 4;
+/// The arrow is never made smaller than this share of its size.
+constexpr double SMALLEST_ARROW = 0.5;
 
 enum Focus { NO_FOCUS, RECTANGLE, CIRCLE };
 
@@ -155,8 +162,67 @@ void TutorialMediator::showStep() {
         const Point offset{step.arrow->side.x * (target.width / 2 + _view->arrowW()),
                            step.arrow->side.y * (target.height / 2 + _view->arrowH())};
         _view->addArrow(step.arrow->rotation, target.centre() + offset);
+        keepArrowOffTheTopSeat(target);
     }
-    _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button);
+    // The seat across the table, the decision on show and the hand stay in view around every text
+    // that hangs below an arrow or at the top. A text at the top over a decision yet to come keeps
+    // under the score bar, as there is no telling how much room the decision leaves.
+    const double gap = BaseView::points(ARROW_GAP);
+    const double decision = decisionTop();
+    const bool unknown = step.position == TOP_SCREEN && std::isinf(decision);
+    _view->showTutorial(
+        LocaleManager::getString(step.key), step.position, step.button,
+        {.top = unknown ? 0 : _tableM->seatPosition(Orientation::TOP).bottom() + gap,
+         .bottom = std::min(_tableM->handTop(), decision - gap)});
+}
+
+// The seat across the table stands under the score bar, where an arrow pointing up at the bar would
+// hide its name. The arrow then points straight up from under the target, between the seat and the
+// target's far edge, made smaller where that room is narrower than it.
+void TutorialMediator::keepArrowOffTheTopSeat(const Rect& target) {
+    const Rect seat = _tableM->seatPosition(Orientation::TOP);
+    if (!_view->arrowRectangle().intersects(seat)) {
+        return;
+    }
+    _view->hideArrow();
+    const double gap = BaseView::points(ARROW_GAP);
+    const bool leftOfSeat = target.centre().x < seat.centre().x;
+    const double room = leftOfSeat ? seat.x - gap - target.x : target.right() - gap - seat.right();
+    // Upright, the arrow is as wide as it is high unturned.
+    const double scale = std::clamp(room / (2 * _view->arrowH()), SMALLEST_ARROW, 1.0);
+    _view->addArrow(FROM_BELOW.rotation, {}, scale);
+    const Rect arrow = _view->arrowRectangle();
+    const double half = arrow.width / 2;
+    const double x = leftOfSeat ? std::min(target.centre().x, seat.x - gap - half)
+                                : std::max(target.centre().x, seat.right() + gap + half);
+    _view->addArrow(FROM_BELOW.rotation, {x, target.bottom() + arrow.height / 2}, scale);
+}
+
+namespace {
+
+/// The highest top of the popups on show within the object, in stage coordinates.
+double popupTop(const platform::DisplayObject& object) {
+    if (const auto* popup = dynamic_cast<const PopupView*>(&object)) {
+        return popup->transformTo(nullptr).apply(popup->popupPosition()).y;
+    }
+    double top = std::numeric_limits<double>::infinity();
+    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&object)) {
+        for (const auto& child : sprite->children()) {
+            if (child->visible) {
+                top = std::min(top, popupTop(*child));
+            }
+        }
+    }
+    return top;
+}
+
+} // namespace
+
+// The decision popups open over the table, under the same root as the tutorial.
+double TutorialMediator::decisionTop() const {
+    const platform::Sprite* root = _view->parent();
+    return root != nullptr ? popupTop(*root) - _view->topBarHeight()
+                           : std::numeric_limits<double>::infinity();
 }
 
 void TutorialMediator::showNextStep() {

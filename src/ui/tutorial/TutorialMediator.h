@@ -32,6 +32,9 @@ private:
 
     void showStep();
     void showNextStep();
+    void keepArrowOffTheTopSeat(const Rect& target);
+    /// In content-layer coordinates; infinite when no popup is open.
+    [[nodiscard]] double decisionTop() const;
     void advanceOnTap(DisplayObject& control);
     void nextStep(Point tap);
     void after(platform::Duration delay, Action action);

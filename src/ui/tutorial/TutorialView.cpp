@@ -14,6 +14,8 @@ constexpr Rect POPUP_GRID{20, 20, 50, 50};
 constexpr const char* ROUND_HOLE = "tutorial_focus_circle";
 constexpr double DIM_ALPHA = 0.4;
 constexpr double TEXT_HEADROOM = 1.1;
+/// The share of its height by which a text is made smaller before its popup gives up room instead.
+constexpr double MOST_SHRINKING = 0.2;
 
 // Design points.
 constexpr double TITLE_SIZE = 32;
@@ -51,6 +53,7 @@ void TutorialView::createTutorial() {
     _tutorialArrow = gameImage("tutorial_arrow");
     _tutorialArrow->centrePivot();
     _tutorialArrow->touchable = false;
+    _arrowScale = _tutorialArrow->scaleX;
 }
 
 void TutorialView::createFocusShape(const Rect& rect, bool isCircle) {
@@ -76,12 +79,14 @@ void TutorialView::createActionButton(const Rect& rect) {
     placeOver(*_step->addChild(_actionBtn), rect);
 }
 
-void TutorialView::addArrow(double rotation, Point centre) {
+void TutorialView::addArrow(double rotation, Point centre, double scale) {
     _tutorialArrow->rotation = rotation;
+    _tutorialArrow->setScale(_arrowScale * scale);
     _step->addChild(_tutorialArrow)->setPosition(centre);
 }
 
-void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, PopupButton button) {
+void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, PopupButton button,
+                                TutorialRoom room) {
     const double padding = 2 * _tutorialGap;
     const double width = currentStageWidth() - 2 * _tutorialBorder;
     const auto popup = _step->add<Sprite>();
@@ -93,22 +98,50 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
     field->format.bold = true;
     field->setHeight(field->textBounds().height * TEXT_HEADROOM);
     field->setPosition({padding, padding});
-    double bottom = field->bounds().bottom();
-
     if (button != NO_BUTTON) {
         setTexture(*_tutorialBtn, button == PLAY_BUTTON ? "tutorial_btnPlay" : "tutorial_btnNext");
-        popup->addChild(_tutorialBtn)
-            ->setPosition({(width - _tutorialBtn->width()) / 2, bottom + _tutorialGap});
-        bottom = _tutorialBtn->bounds().bottom();
+        popup->addChild(_tutorialBtn);
     }
-    const double height = bottom + padding;
-    background->setSize(width, height);
-    popup->setPosition({_tutorialBorder, popupY(popupPosition, height)});
+    const bool hangs = popupPosition == BELOW_ARROW || popupPosition == TOP_SCREEN;
+    double top = room.top;
+    const auto layOut = [&] {
+        double bottom = field->bounds().bottom();
+        if (button != NO_BUTTON) {
+            _tutorialBtn->setPosition({(width - _tutorialBtn->width()) / 2, bottom + _tutorialGap});
+            bottom = _tutorialBtn->bounds().bottom();
+        }
+        background->setSize(width, bottom + padding);
+        const double y = popupY(popupPosition, bottom + padding);
+        popup->setPosition({_tutorialBorder, hangs ? std::max(y, top) : y});
+    };
+    const auto excess = [&] { return popup->bounds().bottom() + _tutorialGap - room.bottom; };
+    layOut();
+    if (!hangs || excess() <= 0) {
+        return;
+    }
+    // A popup that would reach below the room gets a smaller text; one that would need a much
+    // smaller text rather gives up the top of its room.
+    const double fullHeight = field->height();
+    if (excess() > fullHeight * MOST_SHRINKING) {
+        top = -std::numeric_limits<double>::infinity();
+        layOut();
+    }
+    if (excess() > 0) {
+        field->setHeight(std::max(fullHeight - excess(), fullHeight / 2));
+        layOut();
+    }
+}
+
+void TutorialView::hideArrow() {
+    _tutorialArrow->removeFromParent();
+    _tutorialArrow->rotation = 0;
+    _tutorialArrow->setScale(_arrowScale);
 }
 
 void TutorialView::hideTutorial() {
     _step->removeChildren();
     _tutorialArrow->rotation = 0;
+    _tutorialArrow->setScale(_arrowScale);
 }
 
 double TutorialView::addTopBar() {

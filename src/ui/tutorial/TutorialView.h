@@ -4,7 +4,16 @@
 
 #include "ui/base/BaseView.h"
 
+#include <limits>
+
 namespace belote {
+
+/// Where a popup below the arrow or at the top may stand: it starts no higher than the top, and its
+/// text is made smaller where it would reach below the bottom.
+struct TutorialRoom {
+    double top = -std::numeric_limits<double>::infinity();
+    double bottom = std::numeric_limits<double>::infinity();
+};
 
 /// Rectangles and points are in the content layer's coordinates.
 class TutorialView : public BaseView {
@@ -22,11 +31,14 @@ public:
     void createActionButton(const Rect& rect);
 
     /// At 0 degrees the arrow points left, at 90 up.
-    void addArrow(double rotation, Point centre);
+    void addArrow(double rotation, Point centre, double scale = 1);
 
     /// A position that refers to the arrow needs it placed first.
     void showTutorial(std::string text, PopupPosition popupPosition = CENTER_SCREEN,
-                      PopupButton button = NEXT_BUTTON);
+                      PopupButton button = NEXT_BUTTON, TutorialRoom room = {});
+
+    /// Takes the arrow away, turned back to 0 degrees and to its own size.
+    void hideArrow();
 
     /// Takes the focus, the tap area, the arrow and the text away.
     void hideTutorial();
@@ -36,6 +48,8 @@ public:
     /// Half the size of the arrow as it is turned. Hiding turns it back to 0 degrees.
     [[nodiscard]] double arrowW() const { return _tutorialArrow->width() / 2; }
     [[nodiscard]] double arrowH() const { return _tutorialArrow->height() / 2; }
+    /// As it is turned, in content-layer coordinates.
+    [[nodiscard]] Rect arrowRectangle() const { return _tutorialArrow->bounds(); }
 
     [[nodiscard]] Button& closeBtn() const { return *_closeButton; }
     [[nodiscard]] Image& tutorialBtn() const { return *_tutorialBtn; }
@@ -56,6 +70,7 @@ private:
     std::shared_ptr<Quad> _actionBtn;
     std::shared_ptr<Image> _tutorialBtn;
     std::shared_ptr<Image> _tutorialArrow;
+    double _arrowScale = 1;
 };
 
 } // namespace belote

@@ -11,24 +11,12 @@ TEST(ScreenLimits, TakesTheSizesThatAreLaidOutAndNoOther) {
         int height;
         bool laidOut;
     };
-    for (const Case& size : {Case{360, 640, true},
-                             {480, 800, true},
-                             {720, 1280, true},
-                             {1080, 1920, true},
-                             {1536, 2048, true},
-                             {2048, 2732, true},
-                             {2048, 2731, true},
-                             {2048, 2730, false},
-                             {361, 642, true},
-                             {361, 643, false},
-                             {720, 960, true},
-                             {720, 959, false},
-                             {720, 1281, false},
-                             {359, 640, false},
-                             {2049, 2732, false},
-                             {1280, 720, false},
-                             {0, 0, false},
-                             {-720, -1280, false}}) {
+    for (const Case& size :
+         {Case{360, 640, true}, {480, 800, true},   {720, 1280, true},   {1080, 1920, true},
+          {1536, 2048, true},   {2048, 2732, true}, {2048, 2731, true},  {2048, 2730, false},
+          {361, 642, true},     {361, 643, false},  {720, 960, true},    {720, 959, false},
+          {720, 1281, false},   {359, 640, false},  {2049, 2732, false}, {2048, 2733, false},
+          {1800, 3200, false},  {1280, 720, false}, {0, 0, false},       {-720, -1280, false}}) {
         EXPECT_EQ(ScreenLimits::isLaidOut(size.width, size.height), size.laidOut)
             << size.width << 'x' << size.height;
     }

@@ -1,0 +1,60 @@
+// Looks over a display tree as a player would look over the screen: finds what the screen's edge
+// cuts, controls on top of one another, texts hidden by what is drawn over them, and cards of the
+// hand whose corner cannot be read.
+#pragma once
+
+#include "platform/display/Sprite.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace belote {
+
+enum class LayoutFaultKind { OUTSIDE_THE_SCREEN, CONTROLS_OVERLAP, TEXT_COVERED, INDEX_COVERED };
+
+struct LayoutFault {
+    LayoutFaultKind kind;
+    /// What is cut, overlapped or covered, and what does it; the second is empty for the screen.
+    std::string first;
+    std::string second;
+    /// In screen pixels.
+    platform::Rect firstBox;
+    platform::Rect secondBox;
+
+    [[nodiscard]] std::string describe() const;
+};
+
+enum class LayerKind {
+    NONE,
+    /// What lies beneath stays in view, but for what the layer's shade dims.
+    SEE_THROUGH,
+    /// Whatever it lies over is meant to be out of sight, as under a menu.
+    HIDING,
+};
+
+struct LayoutRules {
+    /// In the coordinates of the tree's topmost object.
+    platform::Rect screen;
+    /// Screen pixels per unit of those coordinates.
+    double pixelsPerUnit = 1;
+    /// Whether an object begins a layer of its own, such as a popup or a menu, which lies over
+    /// those beneath, and how. A child of the root that opens none joins the layer under it.
+    std::function<LayerKind(const platform::DisplayObject&)> layerOf;
+    std::function<bool(const platform::DisplayObject&)> isCard;
+    std::function<bool(const platform::DisplayObject&)> isFaceDown;
+    /// The cards of the player's hand, from the lowest up.
+    std::vector<const platform::DisplayObject*> hand;
+};
+
+/// The corner of a card that a fanned hand must leave readable, as a share of its box: the rank
+/// and the suit beneath it.
+inline constexpr platform::Rect CARD_INDEX{0.03, 0.03, 0.28, 0.40};
+
+/// Within a layer, whatever is drawn later lies over what came before. A layer that lies over
+/// others may cover what they show through it: all of them without a shade, or through a hole in
+/// its shade; but nothing under the shade, nor anything beneath a hiding layer.
+[[nodiscard]] std::vector<LayoutFault> checkLayout(const platform::Sprite& root,
+                                                   const LayoutRules& rules);
+
+} // namespace belote
