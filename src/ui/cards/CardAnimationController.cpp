@@ -31,12 +31,17 @@ void CardAnimationController::animate(CardView& target, const CardAnimation& ani
     record.move =
         clock.tween(target, animation.time, animation.move, [this, &target] { remove(target); });
     if (animation.flip != Flip::NONE) {
-        const platform::Duration half = animation.time / 3;
-        record.flip = clock.tween(target, half, {.scaleX = 0}, [&clock, &target, &record, half] {
-            changeSides(target, record.animation.flip);
-            record.flip = clock.tween(target, half, {.scaleX = 1});
-        });
+        flipCard(target, record);
     }
+}
+
+void CardAnimationController::flipCard(CardView& target, Record& record) {
+    auto& clock = platform::Display::current().clock;
+    const platform::Duration third = record.animation.time / 3;
+    record.flip = clock.tween(target, third, {.scaleX = 0}, [&clock, &target, &record, third] {
+        changeSides(target, record.animation.flip);
+        record.flip = clock.tween(target, third, {.scaleX = 1});
+    });
 }
 
 void CardAnimationController::remove(CardView& target) {

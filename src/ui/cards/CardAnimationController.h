@@ -19,6 +19,13 @@ struct CardAnimation {
     Flip flip = Flip::NONE;
 };
 
+/// A move of the given time, with the given flip.
+[[nodiscard]] inline CardAnimation
+createCardTween(platform::Duration time, platform::TweenTargets properties,
+                CardAnimation::Flip flip = CardAnimation::Flip::NONE) {
+    return {time, std::move(properties), flip};
+}
+
 class CardAnimationController {
 public:
     [[nodiscard]] static CardAnimationController& getInstance();
@@ -40,6 +47,9 @@ private:
         platform::Handle move;
         platform::Handle flip;
     };
+
+    /// Turns the card's width to nothing, changes its sides, and turns it back, each in a third.
+    void flipCard(CardView& target, Record& record);
 
     std::map<const CardView*, Record> _records;
 };

@@ -70,6 +70,7 @@ void CardDeckMediator::wire(platform::Wiring& wiring) {
 void CardDeckMediator::viewAdded(CardDeckView& view) {
     _view = &view;
     applySpeed();
+    view.setPlayersGamePosition();
 }
 
 void CardDeckMediator::viewRemoved(CardDeckView& view) {

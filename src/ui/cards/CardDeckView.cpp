@@ -169,7 +169,7 @@ void CardDeckView::moveMyCardToTable(CardFace face) {
     _trick[BOTTOM] = *played;
     hand.erase(played);
     expandCards();
-    animate(*_trick[BOTTOM], to(trickPlace(BOTTOM)));
+    animate(*_trick[BOTTOM], to(_playersGamePosition[BOTTOM]));
 }
 
 void CardDeckView::moveTheirCardToTable(Orientation side, CardFace face,
@@ -185,7 +185,7 @@ void CardDeckView::moveTheirCardToTable(Orientation side, CardFace face,
     if (face.suit == trumpSuit) {
         card.showTrumpShadow();
     }
-    animate(card, to(trickPlace(side), 0), Flip::FACE_UP);
+    animate(card, to(_playersGamePosition[side], 0), Flip::FACE_UP);
 }
 
 void CardDeckView::highlightWinnerCard(Orientation winner) {
@@ -243,7 +243,7 @@ Rect CardDeckView::lastHandCardsRectangle() {
 }
 
 void CardDeckView::animate(CardView& card, const TweenTargets& move, Flip flip) const {
-    animations().animate(card, {animTime, move, flip});
+    animations().animate(card, createCardTween(animTime, move, flip));
 }
 
 void CardDeckView::spreadHand(std::size_t places) {
@@ -268,9 +268,11 @@ Point CardDeckView::dealtPlace(Orientation side, std::size_t index) const {
     return _anchors[side] + scaled(OUTWARDS[nextInPlay(side)], along, along);
 }
 
-Point CardDeckView::trickPlace(Orientation side) const {
+void CardDeckView::setPlayersGamePosition() {
     const double gap = points(TRICK_GAP);
-    return towards(side, cardWidth() + gap, cardHeight() / 2 + gap);
+    for (const Orientation side : ORIENTATIONS) {
+        _playersGamePosition[side] = towards(side, cardWidth() + gap, cardHeight() / 2 + gap);
+    }
 }
 
 Point CardDeckView::cornerPlace(Orientation side) const {

@@ -22,6 +22,8 @@ public:
 
     /// Takes the deck anchors of the seats.
     void setPlayersDeckPosition(const PerSide<Point>& positions);
+    /// Where each side's card of a trick lies: a cross around the table's centre.
+    void setPlayersGamePosition();
     void repositionBottomDeck(double offset);
 
     // The pile
@@ -90,13 +92,13 @@ private:
     void spreadHand(std::size_t places);
     [[nodiscard]] Point handPlace(std::size_t index, std::size_t places) const;
     [[nodiscard]] Point dealtPlace(Orientation side, std::size_t index) const;
-    [[nodiscard]] Point trickPlace(Orientation side) const;
     [[nodiscard]] Point cornerPlace(Orientation side) const;
     [[nodiscard]] Cards lastTrick() const;
 
     double _tableTop;
     platform::Size _cardSize;
     PerSide<Point> _anchors;
+    PerSide<Point> _playersGamePosition;
     Cards _pile;
     PerSide<Cards> _hands;
     PerSide<Card> _trick;
