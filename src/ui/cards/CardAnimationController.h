@@ -21,9 +21,9 @@ struct CardAnimation {
 
 /// A move of the given time, with the given flip.
 [[nodiscard]] inline CardAnimation
-createCardTween(platform::Duration time, platform::TweenTargets properties,
+createCardTween(platform::Duration time, const platform::TweenTargets& properties,
                 CardAnimation::Flip flip = CardAnimation::Flip::NONE) {
-    return {time, std::move(properties), flip};
+    return {time, properties, flip};
 }
 
 class CardAnimationController {
