@@ -3,6 +3,7 @@
 #include "harness/TablePlayer.h"
 #include "model/ScoreModels.h"
 #include "support/ScreenTest.h"
+#include "ui/lobby/LobbyView.h"
 #include "ui/menus/OptionView.h"
 #include "ui/results/EndGameView.h"
 #include "ui/results/EndMatchPopupView.h"
@@ -44,6 +45,23 @@ TEST_F(LastDealTest, AbandoningUnderTheResultFreesTheKeysAndNoEndScreenFollows) 
     EXPECT_EQ(app().history(), Names{"home"});
     app().pressKey(Key::MENU);
     EXPECT_EQ(app().history(), (Names{"home", "menu"}));
+}
+
+// The menu opened under the result stays open when the end screen comes up over it, its entry kept
+// between the game's and the end screen's; the close button held meanwhile closes nothing.
+TEST_F(LastDealTest, AMenuButtonHeldAsTheGameEndsClosesNothingAndTheEndScreenLeadsToTheLobby) {
+    app().tap("game_top_OptionsButton");
+    const auto close = app().reachablePoint(app().get("options_btnClose")).value();
+    app().touch(platform::TouchPhase::BEGAN, close);
+    situations::await<EndGameView>(app());
+    app().touch(platform::TouchPhase::ENDED, close);
+    EXPECT_EQ(app().history(), (Names{"home", "lobby", "game", "menu", "endGame"}));
+
+    app().pressKey(Key::BACK);
+    EXPECT_EQ(app().history(), (Names{"home", "lobby"}));
+    EXPECT_NE(app().find<LobbyView>(), nullptr);
+    EXPECT_EQ(app().find<OptionView>(), nullptr);
+    EXPECT_EQ(app().find<EndGameView>(), nullptr);
 }
 
 } // namespace

@@ -150,5 +150,34 @@ TEST_F(TapsTest, TheClickThatBringsTheFocusBackOnlyBringsItBack) {
     }
 }
 
+// The popup comes over the table, or under the open menu: either way what was held is let go.
+TEST_F(TapsTest, AControlHeldWhileAPopupOpensPressesNothing) {
+    struct Case {
+        std::string_view control;
+        bool inTheMenu;
+        Names history;
+    };
+    const std::vector<Case> cases{
+        {"game_top_OptionsButton", false, {"home", "lobby", "game", "popup"}},
+        {"options_btnClose", true, {"home", "lobby", "game", "popup", "menu"}},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.control);
+        launch();
+        TablePlayer player(app());
+        player.startGame(protocol::CLASSIC);
+        ASSERT_TRUE(player.playUntil(Decision::TURNED_CARD));
+        if (test.inTheMenu) {
+            app().tap("game_top_OptionsButton");
+        }
+
+        const Point point = app().reachablePoint(app().get(test.control)).value();
+        app().touch(platform::TouchPhase::BEGAN, point);
+        app().bus().dispatch(PopupEvent::OPEN, PopupType::WAITING_PLAYERS);
+        app().touch(platform::TouchPhase::ENDED, point);
+        EXPECT_EQ(app().history(), test.history);
+    }
+}
+
 } // namespace
 } // namespace belote

@@ -93,12 +93,24 @@ void ScreenNavigationController::navigateToEndGame() {
 void ScreenNavigationController::showViews(const ScreenSet& screens) {
     const auto views = screens.makeViews();
     for (const View& view : std::exchange(_viewsAdded, {})) {
-        _viewManager->remove(*view, true);
+        takeAway(*view, true);
     }
     for (const View& view : views) {
         _viewsAdded.push_back(view);
-        _viewManager->add(view);
+        show(view);
     }
+}
+
+// What is shown changes only through these two. A control held down is let go first, while it is
+// still whole: its release must not act on what has come over it or taken its place.
+void ScreenNavigationController::show(const View& view) {
+    Display::current().cancelTouch();
+    _viewManager->add(view);
+}
+
+void ScreenNavigationController::takeAway(DisplayObject& view, bool dispose) {
+    Display::current().cancelTouch();
+    _viewManager->remove(view, dispose);
 }
 
 void ScreenNavigationController::setScreenTouchable(bool touchable) {
@@ -114,12 +126,12 @@ void ScreenNavigationController::openMenu(const View& view) {
     setScreenTouchable(false);
     push({.type = HistoryEntryType::NAV_HISTORY_MENU, .view = view});
     _menuAdded = view;
-    _viewManager->add(view);
+    show(view);
 }
 
 void ScreenNavigationController::closeMenu() {
     if (const View menu = std::exchange(_menuAdded, nullptr)) {
-        _viewManager->remove(*menu);
+        takeAway(*menu, false);
         setScreenTouchable(true);
     }
 }
@@ -135,7 +147,7 @@ void ScreenNavigationController::open(PopupType type) {
     }
     push({.type = HistoryEntryType::NAV_HISTORY_POPUP, .view = view});
     _popUpsAdded.push_back({type, view});
-    _viewManager->add(view);
+    show(view);
     if (!staysOnTop(view)) {
         sinkBelowThePlayersLayers(view);
     }
@@ -163,7 +175,7 @@ bool ScreenNavigationController::staysOnTop(const View& view) const {
 
 void ScreenNavigationController::closePopup(const View& view) {
     std::erase_if(_popUpsAdded, [&view](const OpenPopup& popup) { return popup.view == view; });
-    _viewManager->remove(*view, true);
+    takeAway(*view, true);
 }
 
 void ScreenNavigationController::push(HistoryEntry entry) {

@@ -44,6 +44,8 @@ private:
     void navigateToGame();
     void navigateToEndGame();
     void showViews(const ScreenSet& screens);
+    void show(const View& view);
+    void takeAway(platform::DisplayObject& view, bool dispose);
     void setScreenTouchable(bool touchable);
 
     void openMenu(const View& view);
