@@ -12,7 +12,6 @@
 #include "ui/table/TableMediator.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace belote {
@@ -71,7 +70,7 @@ struct TutorialMediator::Step {
     TutorialView::PopupPosition position;
     /// Without a button, the step ends with a tap on its target.
     TutorialView::PopupButton button;
-    Action then;
+    TutorialStep next;
     Target target = Target::NONE;
     Focus focus = NO_FOCUS;
     std::optional<Arrow> arrow;
@@ -79,34 +78,37 @@ struct TutorialMediator::Step {
 
 // clang-format off
 const TutorialMediator::Step TutorialMediator::STEPS[] = {
-    {"tutorial_popup_welcome", CENTER_SCREEN, NEXT_BUTTON, &TutorialMediator::dealCards},
-    {"tutorial_popup_dealer", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showTimer,
+    {"tutorial_popup_welcome", CENTER_SCREEN, NEXT_BUTTON, DEAL_CARDS},
+    {"tutorial_popup_dealer", BELOW_ARROW, NEXT_BUTTON, SHOW_TIMER,
         Target::DEALER, RECTANGLE, FROM_RIGHT},
-    {"tutorial_popup_time", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::selectTrump,
+    {"tutorial_popup_time", ABOVE_ARROW, NEXT_BUTTON, SELECT_TRUMP,
         Target::TIME_BAR, RECTANGLE, FROM_ABOVE},
-    // The three texts on choosing trump stand at the top, where they leave the hand in view.
-    {"tutorial_popup_choose_trump", TOP_SCREEN, NEXT_BUTTON, &TutorialMediator::showNextStep},
-    {"tutorial_popup_skip_trump", TOP_SCREEN, NO_BUTTON, &TutorialMediator::skipRound,
+    // The three texts on choosing trump stand at the top, between the seat across the table and
+    // the trump popup: at the bottom, or below an arrow under the suits, they would hide the hand
+    // that they speak of. For the same reason the arrow at the suits points from their right, off
+    // the pass button beneath them.
+    {"tutorial_popup_choose_trump", TOP_SCREEN, NEXT_BUTTON, SELECT_SKIP_TRUMP},
+    {"tutorial_popup_skip_trump", TOP_SCREEN, NO_BUTTON, SKIP_ROUND,
         Target::PASS_BUTTON, RECTANGLE},
-    {"tutorial_popup_choose_suit", TOP_SCREEN, NO_BUTTON, &TutorialMediator::selectSuit,
+    {"tutorial_popup_choose_suit", TOP_SCREEN, NO_BUTTON, SELECT_SUIT,
         Target::SUIT_BUTTONS, RECTANGLE, FROM_RIGHT},
-    {"tutorial_popup_chosen_trump", ABOVE_ARROW, NEXT_BUTTON, &TutorialMediator::playRound,
+    {"tutorial_popup_chosen_trump", ABOVE_ARROW, NEXT_BUTTON, PLAY_ROUND,
         Target::TRUMP, CIRCLE, FROM_ABOVE},
-    {"tutorial_popup_play_card", ABOVE_ARROW, NO_BUTTON, &TutorialMediator::playCard,
+    {"tutorial_popup_play_card", ABOVE_ARROW, NO_BUTTON, PLAY_CARD,
         Target::ALLOWED_CARD, NO_FOCUS, ONTO_CARD_INDEX},
-    {"tutorial_popup_end_round", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+    {"tutorial_popup_end_round", BELOW_ARROW, NEXT_BUTTON, SHOW_TEAM_SCORES,
         Target::LAST_TRICK, RECTANGLE, FROM_BELOW_LEFT},
-    {"tutorial_popup_match_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+    {"tutorial_popup_match_score", BELOW_ARROW, NEXT_BUTTON, SHOW_CURRENT_SCORES,
         Target::SCORES, RECTANGLE, FROM_BELOW},
-    {"tutorial_popup_current_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+    {"tutorial_popup_current_score", BELOW_ARROW, NEXT_BUTTON, SHOW_ACCUMULATED_SCORES,
         Target::CURRENT_SCORE, RECTANGLE, FROM_BELOW_RIGHT},
-    {"tutorial_popup_acumulated_score", BELOW_ARROW, NEXT_BUTTON, &TutorialMediator::showNextStep,
+    {"tutorial_popup_acumulated_score", BELOW_ARROW, NEXT_BUTTON, OPEN_ROUND_SCORES,
         Target::ACCUMULATED_SCORE, RECTANGLE, FROM_BELOW_RIGHT},
-    {"tutorial_popup_previous_scores", BELOW_ARROW, NO_BUTTON, &TutorialMediator::showRoundScores,
+    {"tutorial_popup_previous_scores", BELOW_ARROW, NO_BUTTON, SHOW_ROUND_SCORES,
         Target::SCORES, RECTANGLE, FROM_BELOW},
-    {"tutorial_popup_close_scores", BELOW_ARROW, NO_BUTTON, &TutorialMediator::closeRoundScores,
+    {"tutorial_popup_close_scores", BELOW_ARROW, NO_BUTTON, END_TUTORIAL,
         Target::CLOSE_SCORES, RECTANGLE, FROM_BELOW},
-    {"tutorial_popup_farewell", CENTER_SCREEN, PLAY_BUTTON, &TutorialMediator::leave},
+    {"tutorial_popup_farewell", CENTER_SCREEN, PLAY_BUTTON, START_GAME},
 };
 // clang-format on
 
@@ -135,8 +137,7 @@ void TutorialMediator::viewAdded(TutorialView& view) {
     _game.sitDown();
     _tableM->moveTableView(view.topBarHeight());
     _tableInfoM->moveTableInfoView(view.topBarHeight());
-    _step = 0;
-    showStep();
+    showStep(DEAL_CARDS);
 }
 
 void TutorialMediator::viewRemoved(TutorialView& view) {
@@ -149,8 +150,9 @@ void TutorialMediator::viewRemoved(TutorialView& view) {
     _view = nullptr;
 }
 
-void TutorialMediator::showStep() {
-    const Step& step = STEPS[_step];
+void TutorialMediator::showStep(TutorialStep next) {
+    _nextTutorial = next;
+    const Step& step = *std::ranges::find(STEPS, next, &Step::next);
     const Rect target = rectangleOf(step.target);
     if (step.focus != NO_FOCUS) {
         _view->createFocusShape(target, step.focus == CIRCLE);
@@ -165,15 +167,11 @@ void TutorialMediator::showStep() {
         keepArrowOffTheTopSeat(target);
     }
     // The seat across the table, the decision on show and the hand stay in view around every text
-    // that hangs below an arrow or at the top. A text at the top over a decision yet to come keeps
-    // under the score bar, as there is no telling how much room the decision leaves.
+    // that hangs below an arrow or at the top.
     const double gap = BaseView::points(ARROW_GAP);
-    const double decision = decisionTop();
-    const bool unknown = step.position == TOP_SCREEN && std::isinf(decision);
-    _view->showTutorial(
-        LocaleManager::getString(step.key), step.position, step.button,
-        {.top = unknown ? 0 : _tableM->seatPosition(Orientation::TOP).bottom() + gap,
-         .bottom = std::min(_tableM->handTop(), decision - gap)});
+    _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button,
+                        {.top = _tableM->seatPosition(Orientation::TOP).bottom() + gap,
+                         .bottom = std::min(_tableM->handTop(), decisionTop() - gap)});
 }
 
 // The seat across the table stands under the score bar, where an arrow pointing up at the bar would
@@ -226,8 +224,28 @@ double TutorialMediator::decisionTop() const {
 }
 
 void TutorialMediator::showNextStep() {
-    ++_step;
-    showStep();
+    showStep(static_cast<TutorialStep>(_nextTutorial + 1));
+}
+
+void TutorialMediator::runStep(TutorialStep step) {
+    switch (step) {
+    case DEAL_CARDS: return dealCards();
+    case SHOW_TIMER: return showTimer();
+    case SELECT_TRUMP: return selectTrump();
+    case SKIP_ROUND: return skipRound();
+    case SELECT_SUIT: return selectSuit();
+    case PLAY_ROUND: return playRound();
+    case PLAY_CARD: return playCard();
+    case SHOW_ROUND_SCORES: return showRoundScores();
+    case END_TUTORIAL: return closeRoundScores();
+    case START_GAME: return leave();
+    case SELECT_SKIP_TRUMP:
+    case SHOW_TEAM_SCORES:
+    case SHOW_CURRENT_SCORES:
+    case SHOW_ACCUMULATED_SCORES:
+    case OPEN_ROUND_SCORES: break;
+    }
+    showNextStep();
 }
 
 // The button and the tap area are only on the stage while a step waits for them.
@@ -244,8 +262,7 @@ void TutorialMediator::nextStep(Point tap) {
     playClick();
     _lastTap = tap;
     _view->hideTutorial();
-    const Action action = STEPS[_step].then;
-    (this->*action)();
+    runStep(_nextTutorial);
 }
 
 // The waits are for cards and panels to arrive, so they run on the clock that moves those: out of

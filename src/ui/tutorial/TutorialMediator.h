@@ -24,14 +24,34 @@ public:
     void viewRemoved(TutorialView& view);
 
 private:
+    /// What the advance of a step's text runs, in the order of the steps.
+    enum TutorialStep {
+        DEAL_CARDS,
+        SHOW_TIMER,
+        SELECT_TRUMP,
+        SELECT_SKIP_TRUMP,
+        SKIP_ROUND,
+        SELECT_SUIT,
+        PLAY_ROUND,
+        PLAY_CARD,
+        SHOW_TEAM_SCORES,
+        SHOW_CURRENT_SCORES,
+        SHOW_ACCUMULATED_SCORES,
+        OPEN_ROUND_SCORES,
+        SHOW_ROUND_SCORES,
+        END_TUTORIAL,
+        START_GAME,
+    };
     enum class Target;
     struct Step;
     using Action = void (TutorialMediator::*)();
 
     static const Step STEPS[];
 
-    void showStep();
+    /// Shows the text whose advance runs the step.
+    void showStep(TutorialStep step);
     void showNextStep();
+    void runStep(TutorialStep step);
     void keepArrowOffTheTopSeat(const Rect& target);
     /// In content-layer coordinates; infinite when no popup is open.
     [[nodiscard]] double decisionTop() const;
@@ -40,7 +60,8 @@ private:
     void after(platform::Duration delay, Action action);
     [[nodiscard]] Rect rectangleOf(Target target) const;
 
-    // What the tap that ends a step sets off. Each but the last leads to the next step.
+    // What the tap that ends a step sets off. Each but the last leads to the next step; the steps
+    // that only explain run `showNextStep`.
     void dealCards();
     void showTimer();
     void selectTrump();
@@ -63,7 +84,8 @@ private:
     SelectTrumpPopupMediator* _selectTrumpM = nullptr;
 
     TutorialView* _view = nullptr;
-    std::size_t _step = 0;
+    /// The step that the text on show runs when it is advanced.
+    TutorialStep _nextTutorial = DEAL_CARDS;
     /// Where on the stage the tap that ended the last step was.
     Point _lastTap;
     platform::Handle _waitTimer;

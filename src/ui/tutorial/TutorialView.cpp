@@ -16,6 +16,8 @@ constexpr double DIM_ALPHA = 0.4;
 constexpr double TEXT_HEADROOM = 1.1;
 /// The share of its height by which a text is made smaller before its popup gives up room instead.
 constexpr double MOST_SHRINKING = 0.2;
+/// The smallest that a popup at the top is drawn, as a share of its size.
+constexpr double SMALLEST_TOP_POPUP = 0.5;
 
 // Design points.
 constexpr double TITLE_SIZE = 32;
@@ -97,26 +99,46 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
         FontName::CenturyGothic, BLACK, TEXT_SIZE));
     field->format.bold = true;
     field->setHeight(field->textBounds().height * TEXT_HEADROOM);
-    field->setPosition({padding, padding});
     if (button != NO_BUTTON) {
         setTexture(*_tutorialBtn, button == PLAY_BUTTON ? "tutorial_btnPlay" : "tutorial_btnNext");
         popup->addChild(_tutorialBtn);
     }
     const bool hangs = popupPosition == BELOW_ARROW || popupPosition == TOP_SCREEN;
     double top = room.top;
+    double margin = padding;
+    double buttonGap = _tutorialGap;
+    double clearance = _tutorialGap;
     const auto layOut = [&] {
+        field->setPosition({padding, margin});
         double bottom = field->bounds().bottom();
         if (button != NO_BUTTON) {
-            _tutorialBtn->setPosition({(width - _tutorialBtn->width()) / 2, bottom + _tutorialGap});
+            _tutorialBtn->setPosition({(width - _tutorialBtn->width()) / 2, bottom + buttonGap});
             bottom = _tutorialBtn->bounds().bottom();
         }
-        background->setSize(width, bottom + padding);
-        const double y = popupY(popupPosition, bottom + padding);
+        background->setSize(width, bottom + margin);
+        const double y = popupY(popupPosition, bottom + margin);
         popup->setPosition({_tutorialBorder, hangs ? std::max(y, top) : y});
     };
-    const auto excess = [&] { return popup->bounds().bottom() + _tutorialGap - room.bottom; };
+    const auto excess = [&] { return popup->bounds().bottom() + clearance - room.bottom; };
     layOut();
     if (!hangs || excess() <= 0) {
+        return;
+    }
+    // A popup at the top keeps clear of what lies above its room. Where the room is short, its
+    // margins are made narrower first; then text, button and margins are drawn smaller together,
+    // centred.
+    if (popupPosition == TOP_SCREEN) {
+        margin = _tutorialGap;
+        buttonGap = _tutorialGap / 2;
+        clearance = 0;
+        layOut();
+        if (excess() <= 0) {
+            return;
+        }
+        const double height = popup->height();
+        const double scale = std::max((height - excess()) / height, SMALLEST_TOP_POPUP);
+        popup->setScale(scale);
+        popup->x = (currentStageWidth() - popup->width()) / 2;
         return;
     }
     // A popup that would reach below the room gets a smaller text; one that would need a much
@@ -165,6 +187,7 @@ double TutorialView::popupY(PopupPosition position, double popupHeight) const {
     switch (position) {
     case ABOVE_ARROW: return _tutorialArrow->y - arrowH() - popupHeight;
     case BELOW_ARROW: return _tutorialArrow->y + arrowH();
+    case BOTTOM_SCREEN: return currentStageHeight() - popupHeight - topBarHeight();
     // Under the score bar, which is as high as the top bar.
     case TOP_SCREEN: return topBarHeight() + _tutorialGap;
     case CENTER_SCREEN: break;

@@ -8,8 +8,8 @@
 
 namespace belote {
 
-/// Where a popup below the arrow or at the top may stand: it starts no higher than the top, and its
-/// text is made smaller where it would reach below the bottom.
+/// Where a popup below the arrow or at the top may stand: it starts no higher than the top, and it
+/// is made smaller where it would reach below the bottom.
 struct TutorialRoom {
     double top = -std::numeric_limits<double>::infinity();
     double bottom = std::numeric_limits<double>::infinity();
@@ -19,7 +19,10 @@ struct TutorialRoom {
 class TutorialView : public BaseView {
 public:
     enum PopupButton { NO_BUTTON, NEXT_BUTTON, PLAY_BUTTON };
-    enum PopupPosition { CENTER_SCREEN, ABOVE_ARROW, BELOW_ARROW, TOP_SCREEN };
+    /// `BOTTOM_SCREEN` meets the stage's lower edge. `TOP_SCREEN` is this game's own: it stands
+    /// at the top of its room, under the score bar by default, and is drawn smaller as a whole
+    /// where the room is too short for it, so that it never leaves the room upwards.
+    enum PopupPosition { CENTER_SCREEN, ABOVE_ARROW, BELOW_ARROW, BOTTOM_SCREEN, TOP_SCREEN };
 
     /// Called once, before all else.
     void createTutorial();

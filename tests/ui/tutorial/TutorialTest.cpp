@@ -320,8 +320,10 @@ TEST_F(TutorialTest, EveryTextIsOnTheScreenAndClearOfWhatTheStepShows) {
     }
 }
 
-TEST_F(TutorialTest, TheTextsOnChoosingTrumpHideNeitherTheHandNorTheTrumpPopup) {
-    for (const char* screen : {"480x800", "720x1280", "1080x1920", "1536x2048"}) {
+// The seat across the table stands over a trump popup that may leave little room on a short screen.
+TEST_F(TutorialTest, TheTextsOnChoosingTrumpHideNeitherTheTopSeatNorTheHandNorTheTrumpPopup) {
+    for (const char* screen :
+         {"360x640", "480x800", "720x1280", "800x1280", "1080x1920", "1536x2048"}) {
         launch({.device = deviceWithScreen(screen)});
         enterFromSettings();
         player().endSteps(TURNED_CARD_STEP - 1);
@@ -330,6 +332,7 @@ TEST_F(TutorialTest, TheTextsOnChoosingTrumpHideNeitherTheHandNorTheTrumpPopup) 
             player().waitForStep();
             const Rect text = app().screenBounds(app().get("tutorial_popup_bkg"));
             EXPECT_FALSE(text.intersects(app().screenBounds(app().get("popup_bkg"))));
+            EXPECT_FALSE(text.intersects(app().screenBounds(app().get("Joueur 3"))));
             EXPECT_FALSE(text.intersects(app().screenBounds(app().get("game_card_diamonds_j"))));
             player().endSteps();
         }
