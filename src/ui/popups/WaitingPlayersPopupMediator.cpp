@@ -4,6 +4,7 @@
 #include "media/LocaleManager.h"
 #include "model/TableModels.h"
 #include "platform/display/Display.h"
+#include "ui/table/TableMediator.h"
 
 namespace belote {
 namespace {
@@ -14,7 +15,7 @@ constexpr std::chrono::milliseconds LOADER_FRAME_TIME{200};
 
 void AbstractWaitingPlayersPopupMediator::wire(platform::Wiring& wiring) {
     BaseMediator::wire(wiring);
-    wiring.inject(_askToJoinLobby, _popupData, _userActionsData);
+    wiring.inject(_askToJoinLobby, _popupData, _userActionsData, _table);
     handleClaimedKey(wiring, ScreenNavigationEvent::NAVIGATION_HISTORY_OVERRIDE,
                      [this] { initGameBackOverride(); });
 }
@@ -22,6 +23,11 @@ void AbstractWaitingPlayersPopupMediator::wire(platform::Wiring& wiring) {
 void AbstractWaitingPlayersPopupMediator::onViewAdded(IWaitingPlayersPopupView& view) {
     _dispatcher->dispatch(ScreenNavigationEvent::SET_NAVIGATION_HISTORY_OVERRIDE, this);
     view.measureContent();
+    // Without its shade the popup leaves the table in sight, and the seats with it.
+    const std::optional<Rect> table = _table->openTable();
+    if (!_popupData->waitingPlayers && table) {
+        view.fitInto(*table, false);
+    }
     view.drawPopup(_popupData->waitingPlayers);
 
     _count = 0;

@@ -11,6 +11,7 @@ namespace client {
 class AskToJoinLobbyRequest;
 }
 struct PopupData;
+class TableMediator;
 struct UserActionsData;
 
 class AbstractWaitingPlayersPopupMediator : public BaseMediator {
@@ -30,6 +31,7 @@ private:
 
     client::AskToJoinLobbyRequest* _askToJoinLobby = nullptr;
     UserActionsData* _userActionsData = nullptr;
+    TableMediator* _table = nullptr;
     /// The loader's frame.
     int _count = 0;
     platform::Handle _loadingAnimation;
