@@ -92,6 +92,7 @@ void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBk
 
 void PopupView::fitInto(Rect room, bool atBottom, std::vector<Rect> keepClearOf) {
     _room = room;
+    _textWidth = std::min(_textWidth, room.width);
     _keepClearOf = std::move(keepClearOf);
     if (atBottom) {
         panelCentre.y = room.bottom();
@@ -99,7 +100,7 @@ void PopupView::fitInto(Rect room, bool atBottom, std::vector<Rect> keepClearOf)
 }
 
 double PopupView::maxInnerWidth() const {
-    return currentStageWidth() - 2 * popupBorder;
+    return _textWidth - 2 * popupBorder;
 }
 
 std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontSize,

@@ -33,7 +33,7 @@ public:
     /// for it is drawn smaller. A popup at the bottom of its room, rather than centred, stands as
     /// close as it can to what lies beneath the room. Where the panel would lie over one of the
     /// boxes to keep clear of, its room ends at that box's edge, on that box's side of the room.
-    /// To be set before the popup is drawn.
+    /// To be set before anything is added, so that texts are laid out within the room's width.
     virtual void fitInto(Rect room, bool atBottom, std::vector<Rect> keepClearOf = {}) = 0;
 };
 
@@ -99,6 +99,8 @@ private:
     platform::Size _size;
     Rect _room = panelRoom();
     std::vector<Rect> _keepClearOf;
+    /// Texts are laid out as if the panel were this wide, which its room may make narrower.
+    double _textWidth = currentStageWidth();
     platform::HAlign _titlePosition = platform::HAlign::CENTER;
     std::shared_ptr<TextField> _title;
     std::shared_ptr<TextField> _subtitle;

@@ -20,14 +20,17 @@ void AbstractWaitingPlayersPopupMediator::wire(platform::Wiring& wiring) {
                      [this] { initGameBackOverride(); });
 }
 
-void AbstractWaitingPlayersPopupMediator::onViewAdded(IWaitingPlayersPopupView& view) {
-    _dispatcher->dispatch(ScreenNavigationEvent::SET_NAVIGATION_HISTORY_OVERRIDE, this);
-    view.measureContent();
+void AbstractWaitingPlayersPopupMediator::fitToTable(IWaitingPlayersPopupView& view) const {
     // Without its shade the popup leaves the table in sight, and the seats with it.
     const std::optional<Rect> table = _table->openTable();
     if (!_popupData->waitingPlayers && table) {
         view.fitInto(*table, false);
     }
+}
+
+void AbstractWaitingPlayersPopupMediator::onViewAdded(IWaitingPlayersPopupView& view) {
+    _dispatcher->dispatch(ScreenNavigationEvent::SET_NAVIGATION_HISTORY_OVERRIDE, this);
+    view.measureContent();
     view.drawPopup(_popupData->waitingPlayers);
 
     _count = 0;
@@ -61,6 +64,7 @@ void WaitingPlayersPopupMediator::wire(platform::Wiring& wiring) {
 }
 
 void WaitingPlayersPopupMediator::viewAdded(WaitingPlayersPopupView& view) {
+    fitToTable(view);
     view.addTitle(LocaleManager::getString("waiting_popup_title"), platform::HAlign::CENTER);
     view.addTitleDiv();
     if (_popupData->waitingPlayers) {

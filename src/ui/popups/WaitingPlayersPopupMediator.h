@@ -19,6 +19,8 @@ public:
     void wire(platform::Wiring& wiring) override;
 
 protected:
+    /// Before anything is added: the texts are laid out for the room.
+    void fitToTable(IWaitingPlayersPopupView& view) const;
     /// Draws the popup, whose content has been added.
     void onViewAdded(IWaitingPlayersPopupView& view);
     void onViewRemoved();
