@@ -24,6 +24,18 @@ constexpr double TITLE_OVERLAP = 10;
 constexpr platform::Size SUBTITLE_MARGIN{10, 5};
 constexpr platform::Size SIMPLE_TEXT_MARGIN{10, 10};
 
+/// What is left of the room on the far side of the box from the box's own side.
+Rect besideBox(Rect room, const Rect& box) {
+    double left = room.x;
+    double right = room.right();
+    if (box.centre().x < room.centre().x) {
+        left = std::clamp(box.right(), left, right);
+    } else {
+        right = std::clamp(box.x, left, right);
+    }
+    return {left, room.y, right - left, room.height};
+}
+
 } // namespace
 
 void PopupView::addTitle(std::string title, HAlign position, double fontSize) {
@@ -78,15 +90,17 @@ void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBk
     addChild(_panel);
 }
 
-void PopupView::fitInto(Rect room, bool atBottom) {
+void PopupView::fitInto(Rect room, bool atBottom, std::vector<Rect> keepClearOf) {
     _room = room;
+    _textWidth = std::min(_textWidth, room.width);
+    _keepClearOf = std::move(keepClearOf);
     if (atBottom) {
         panelCentre.y = room.bottom();
     }
 }
 
 double PopupView::maxInnerWidth() const {
-    return currentStageWidth() - 2 * popupBorder;
+    return _textWidth - 2 * popupBorder;
 }
 
 std::shared_ptr<TextField> PopupView::wrappedText(std::string text, double fontSize,
@@ -142,15 +156,30 @@ void PopupView::placeElements() {
 }
 
 void PopupView::placePanel() {
+    Rect room = _room;
+    placeWithin(room);
+    // Each box met takes its side of the room away, and the panel stands again in what is left.
+    // Moved aside, it may meet one that it had cleared: one pass per box settles them all.
+    for (std::size_t pass = 0; pass < _keepClearOf.size(); ++pass) {
+        for (const Rect& box : _keepClearOf) {
+            if (_panel->bounds().intersects(box)) {
+                room = besideBox(room, box);
+                placeWithin(room);
+            }
+        }
+    }
+}
+
+void PopupView::placeWithin(Rect room) {
     // A panel that the numbers of its parts make larger than its room is drawn smaller, whole,
     // rather than cut by the edges of the screen.
-    _panel->setScale(fitScale(_size, {_room.width, _room.height}));
+    _panel->setScale(fitScale(_size, {room.width, room.height}));
     _panel->centreOn(panelCentre);
     const Rect drawn = _panel->bounds();
     _panel->x +=
-        std::clamp(drawn.x, _room.x, std::max(_room.x, _room.right() - drawn.width)) - drawn.x;
+        std::clamp(drawn.x, room.x, std::max(room.x, room.right() - drawn.width)) - drawn.x;
     _panel->y +=
-        std::clamp(drawn.y, _room.y, std::max(_room.y, _room.bottom() - drawn.height)) - drawn.y;
+        std::clamp(drawn.y, room.y, std::max(room.y, room.bottom() - drawn.height)) - drawn.y;
 }
 
 double PopupView::alignedX(const DisplayObject& element) const {

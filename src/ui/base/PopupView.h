@@ -3,6 +3,8 @@
 
 #include "ui/base/BaseView.h"
 
+#include <vector>
+
 namespace belote {
 
 /// A popup is built in two phases. Each addition grows a running size; then `drawPopup`, called
@@ -29,8 +31,10 @@ public:
 
     /// Where the panel may stand, the whole stage but its margins by default. A panel too large
     /// for it is drawn smaller. A popup at the bottom of its room, rather than centred, stands as
-    /// close as it can to what lies beneath the room. To be set before the popup is drawn.
-    virtual void fitInto(Rect room, bool atBottom) = 0;
+    /// close as it can to what lies beneath the room. Where the panel would lie over one of the
+    /// boxes to keep clear of, its room ends at that box's edge, on that box's side of the room.
+    /// To be set before anything is added, so that texts are laid out within the room's width.
+    virtual void fitInto(Rect room, bool atBottom, std::vector<Rect> keepClearOf = {}) = 0;
 };
 
 class PopupView : public BaseView, public virtual IPopupView {
@@ -60,7 +64,7 @@ public:
     /// The widest that a text inside the panel may be.
     [[nodiscard]] double maxInnerWidth() const;
 
-    void fitInto(Rect room, bool atBottom) override;
+    void fitInto(Rect room, bool atBottom, std::vector<Rect> keepClearOf = {}) override;
 
     /// To be changed only before anything is added.
     double popupBorder = points(25);
@@ -89,10 +93,14 @@ private:
                                                      platform::Size margin) const;
     void placeElements();
     void placePanel();
+    void placeWithin(Rect room);
     [[nodiscard]] double alignedX(const DisplayObject& element) const;
 
     platform::Size _size;
     Rect _room = panelRoom();
+    std::vector<Rect> _keepClearOf;
+    /// Texts are laid out as if the panel were this wide, which its room may make narrower.
+    double _textWidth = currentStageWidth();
     platform::HAlign _titlePosition = platform::HAlign::CENTER;
     std::shared_ptr<TextField> _title;
     std::shared_ptr<TextField> _subtitle;

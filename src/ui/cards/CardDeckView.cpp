@@ -233,6 +233,17 @@ Rect CardDeckView::allowedCardRectangle() const {
     return Rect::around((*allowed)->position(), _cardSize);
 }
 
+Rect CardDeckView::handArea(Orientation side) const {
+    const bool across = side == LEFT || side == RIGHT;
+    const platform::Size turned =
+        across ? platform::Size{_cardSize.height, _cardSize.width} : _cardSize;
+    Rect area = Rect::around(dealtPlace(side, 0), turned);
+    for (std::size_t index = 1; index < FULL_HAND; ++index) {
+        area = area.united(Rect::around(dealtPlace(side, index), turned));
+    }
+    return area;
+}
+
 Rect CardDeckView::lastHandCardsRectangle() {
     std::optional<Rect> box;
     for (const Card& card : lastTrick()) {

@@ -80,6 +80,9 @@ public:
         return _anchors[Orientation::BOTTOM].y - cardHeight() / 2;
     }
 
+    /// Where a side's eight dealt cards lie, turned as they are on the table.
+    [[nodiscard]] Rect handArea(Orientation side) const;
+
     /// The box around the last trick, whose cards are first brought to rest.
     [[nodiscard]] Rect lastHandCardsRectangle();
 

@@ -10,9 +10,9 @@ void DecisionMediator::wire(platform::Wiring& wiring) {
     wiring.inject(_table);
 }
 
-void DecisionMediator::fitToTable(IPopupView& view) const {
+void DecisionMediator::fitToTable(IPopupView& view, bool underCards) const {
     if (const std::optional<Rect> room = _table->openTable()) {
-        view.fitInto(*room, true);
+        view.fitInto(*room, true, underCards ? _table->sideHands() : std::vector<Rect>{});
     }
 }
 

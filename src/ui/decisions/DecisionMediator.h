@@ -15,8 +15,8 @@ public:
 
 protected:
     /// Puts the popup just above the player's time bar and hand, which it is about, and leaves
-    /// the rest of the table in sight.
-    void fitToTable(IPopupView& view) const;
+    /// the rest of the table in sight. A popup under the cards keeps clear of the side hands too.
+    void fitToTable(IPopupView& view, bool underCards = false) const;
 
     /// Makes a control an answer: the click sounds, the request goes, and the popup is closed.
     template <class Request>

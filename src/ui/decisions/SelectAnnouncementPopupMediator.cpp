@@ -10,6 +10,9 @@ void AbstractSelectAnnouncementPopupMediator::wire(platform::Wiring& wiring) {
 }
 
 void AbstractSelectAnnouncementPopupMediator::onViewAdded(ISelectAnnouncementPopupView& view) {
+    // Over the time bar the bar hides no card on the table but the player's empty place in the
+    // trick, where a card played without answering is laid over it.
+    fitToTable(view, true);
     view.createPopup(PlayerAnnouncements::getInstance().getAnnounce(_popupData->announceType));
     onAnswer(view.confirmButton().released, [this] { _chooseAnnounce->execute(); });
     // Declining takes no request.

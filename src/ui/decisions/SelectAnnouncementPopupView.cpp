@@ -26,10 +26,6 @@ void SelectAnnouncementPopupView::createPopup(const std::string& meldName) {
     titleContent().addChild(rowOf({question, _confirmButton, _cancelButton}, contentGap));
     measureTitleContent();
     drawPopup(false, gameScale9Image("announcement_popup_bkg", BACKGROUND_GRID));
-    // The middle of the stage would hide the trick. Just over the time bar, the bar hides no card
-    // on the table; it overlaps the player's empty place in the trick, where the table lays a
-    // card played without answering over it.
-    y = _bottom - contentGap - localBounds().bottom();
 }
 
 } // namespace belote

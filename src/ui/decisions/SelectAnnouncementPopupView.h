@@ -15,16 +15,12 @@ public:
 
 class SelectAnnouncementPopupView : public PopupView, public ISelectAnnouncementPopupView {
 public:
-    /// The bar stands a gap over `bottom`, the top of the player's time bar.
-    explicit SelectAnnouncementPopupView(double bottom) : _bottom(bottom) {}
-
     void createPopup(const std::string& meldName) override;
 
     [[nodiscard]] Image& confirmButton() const override { return *_confirmButton; }
     [[nodiscard]] Image& cancelButton() const override { return *_cancelButton; }
 
 private:
-    double _bottom;
     std::shared_ptr<Image> _confirmButton;
     std::shared_ptr<Image> _cancelButton;
 };

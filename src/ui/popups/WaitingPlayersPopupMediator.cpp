@@ -4,6 +4,7 @@
 #include "media/LocaleManager.h"
 #include "model/TableModels.h"
 #include "platform/display/Display.h"
+#include "ui/table/TableMediator.h"
 
 namespace belote {
 namespace {
@@ -14,9 +15,17 @@ constexpr std::chrono::milliseconds LOADER_FRAME_TIME{200};
 
 void AbstractWaitingPlayersPopupMediator::wire(platform::Wiring& wiring) {
     BaseMediator::wire(wiring);
-    wiring.inject(_askToJoinLobby, _popupData, _userActionsData);
+    wiring.inject(_askToJoinLobby, _popupData, _userActionsData, _table);
     handleClaimedKey(wiring, ScreenNavigationEvent::NAVIGATION_HISTORY_OVERRIDE,
                      [this] { initGameBackOverride(); });
+}
+
+void AbstractWaitingPlayersPopupMediator::fitToTable(IWaitingPlayersPopupView& view) const {
+    // Without its shade the popup leaves the table in sight, and the seats with it.
+    const std::optional<Rect> table = _table->openTable();
+    if (!_popupData->waitingPlayers && table) {
+        view.fitInto(*table, false);
+    }
 }
 
 void AbstractWaitingPlayersPopupMediator::onViewAdded(IWaitingPlayersPopupView& view) {
@@ -55,6 +64,7 @@ void WaitingPlayersPopupMediator::wire(platform::Wiring& wiring) {
 }
 
 void WaitingPlayersPopupMediator::viewAdded(WaitingPlayersPopupView& view) {
+    fitToTable(view);
     view.addTitle(LocaleManager::getString("waiting_popup_title"), platform::HAlign::CENTER);
     view.addTitleDiv();
     if (_popupData->waitingPlayers) {

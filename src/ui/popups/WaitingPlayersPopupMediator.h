@@ -11,6 +11,7 @@ namespace client {
 class AskToJoinLobbyRequest;
 }
 struct PopupData;
+class TableMediator;
 struct UserActionsData;
 
 class AbstractWaitingPlayersPopupMediator : public BaseMediator {
@@ -18,6 +19,8 @@ public:
     void wire(platform::Wiring& wiring) override;
 
 protected:
+    /// Before anything is added: the texts are laid out for the room.
+    void fitToTable(IWaitingPlayersPopupView& view) const;
     /// Draws the popup, whose content has been added.
     void onViewAdded(IWaitingPlayersPopupView& view);
     void onViewRemoved();
@@ -30,6 +33,7 @@ private:
 
     client::AskToJoinLobbyRequest* _askToJoinLobby = nullptr;
     UserActionsData* _userActionsData = nullptr;
+    TableMediator* _table = nullptr;
     /// The loader's frame.
     int _count = 0;
     platform::Handle _loadingAnimation;

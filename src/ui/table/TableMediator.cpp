@@ -32,6 +32,8 @@ constexpr double BALLOON_GAP = 2;
 constexpr double TIME_BAR_CLEARANCE = 2;
 /// Between the hint panel and the top seat's plate and cards.
 constexpr double TIPS_CLEARANCE = 5;
+/// Between a popup and the side seats' plates, or their cards when it lies under them.
+constexpr double SIDE_SEAT_CLEARANCE = 5;
 
 } // namespace
 
@@ -95,7 +97,19 @@ std::optional<Rect> TableMediator::openTable() const {
     const double top = std::max(stage.y, _gameData->tableYPosition + margin);
     const double timeBarTop = inFrontOfCards(BOTTOM).y - _tableView->timeBarThickness() / 2 -
                               BaseView::points(TIME_BAR_CLEARANCE);
-    return Rect{stage.x, top, stage.width, timeBarTop - top};
+    const double clearance = BaseView::points(SIDE_SEAT_CLEARANCE);
+    const double left = std::max(stage.x, _seats[LEFT]->bounds().right() + clearance);
+    const double right = std::min(stage.right(), _seats[RIGHT]->bounds().x - clearance);
+    return Rect{left, top, right - left, timeBarTop - top};
+}
+
+std::vector<Rect> TableMediator::sideHands() const {
+    if (!_cardDeck) {
+        return {};
+    }
+    const double clearance = BaseView::points(SIDE_SEAT_CLEARANCE);
+    return {_cardDeck->handArea(LEFT).inflated(clearance),
+            _cardDeck->handArea(RIGHT).inflated(clearance)};
 }
 
 void TableMediator::moveTableView(double offset) {
@@ -218,8 +232,7 @@ void TableMediator::openGamePopup(GamePopup popup) {
     case GamePopup::CONTRACT: _popup = std::make_shared<MakeContractPopupView>(); break;
     case GamePopup::COINCHE_ANSWER: _popup = std::make_shared<ConfirmContractPopupView>(); break;
     case GamePopup::MELD: {
-        const double timeBarTop = inFrontOfCards(BOTTOM).y - _tableView->timeBarThickness() / 2;
-        _popup = std::make_shared<SelectAnnouncementPopupView>(timeBarTop);
+        _popup = std::make_shared<SelectAnnouncementPopupView>();
         // A card played without answering lies in the trick over the bar, which stays.
         _tableView->addChildAt(_popup, _tableView->childIndex(*_cardDeck));
         return;

@@ -5,6 +5,7 @@
 #include "ui/table/AbstractTableMediator.h"
 
 #include <optional>
+#include <vector>
 
 namespace belote {
 
@@ -27,9 +28,14 @@ public:
     [[nodiscard]] platform::Rect seatPosition(Orientation side) const;
     [[nodiscard]] double handTop() const;
 
-    /// Between the score bar and the player's time bar, less the margins of a panel: where a
-    /// decision leaves the hand in sight. None before the seats exist.
+    /// Between the score bar and the player's time bar, and between the side seats, less the
+    /// margins of a panel: where a popup leaves in sight the hand, and the seats that show what
+    /// the others bid and declared. None before the seats exist.
     [[nodiscard]] std::optional<platform::Rect> openTable() const;
+
+    /// Where the side players' cards lie, with a margin: a popup laid under the cards keeps clear
+    /// of them.
+    [[nodiscard]] std::vector<platform::Rect> sideHands() const;
 
     /// Moves everything down but the player's own seat and hand.
     void moveTableView(double offset);

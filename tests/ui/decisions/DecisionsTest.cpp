@@ -4,10 +4,13 @@
 #include "model/TableModels.h"
 #include "support/AppTest.h"
 #include "ui/base/GameWords.h"
+#include "ui/cards/CardView.h"
 #include "ui/decisions/ConfirmContractPopupView.h"
 #include "ui/decisions/MakeContractPopupMediator.h"
 #include "ui/decisions/SelectAnnouncementPopupView.h"
 #include "ui/decisions/SelectTrumpPopupMediator.h"
+#include "ui/popups/WaitingPlayersPopupView.h"
+#include "ui/table/PlayerView.h"
 
 namespace belote {
 namespace {
@@ -94,6 +97,63 @@ TEST_F(DecisionTest, EveryDecisionStandsWholeOnTheScreenAboveTheTimeBarAndTheHan
             EXPECT_LE(panel.bottom(), app().screenBounds(app().get("game_timer_bkg")).y);
             for (const Card card : match().actingPlayer().cards) {
                 EXPECT_FALSE(panel.intersects(app().screenBounds(app().get(pictureOf(card)))));
+            }
+        }
+    }
+}
+
+TEST_F(DecisionTest, EveryPopupOverTheTableLeavesTheSideSeatsInSight) {
+    struct Case {
+        const char* name;
+        Match situation;
+        const char* background;
+    };
+    const Match turnedCard = firstTurnIn(BeloteVariant::CLASSIC, RoundType::CHOOSING_TRUMP);
+    const std::vector<Case> cases{
+        {"turned card", turnedCard, "popup_bkg"},
+        {"bid", auction(1, {{.contractValue = 120, .trumpSuit = CardSuit::HEARTS}}), "popup_bkg"},
+        {"coinche answer",
+         auction(2, {{.contractValue = 100, .trumpSuit = CardSuit::SPADES}, {.coinche = true}}),
+         "popup_bkg"},
+        {"meld", meldOffer(3), "announcement_popup_bkg"},
+        {"redeal", turnedCard, "popup_bkg"}};
+    // Where each of them, at its full size, would reach a side seat or a side player's cards.
+    for (const char* screen : {"360x640", "720x1280", "1080x1620"}) {
+        for (const Case& popup : cases) {
+            SCOPED_TRACE(testing::Message() << screen << ", " << popup.name);
+            resume(launch({.device = deviceWithScreen(screen)}), popup.situation);
+            await<PopupView>(app());
+            app().advance(1s);
+            const bool redeal = std::string_view(popup.name) == "redeal";
+            if (redeal) {
+                app().bus().dispatch(TableEvent::REMOVE_GAME_POPUP);
+                app().bean<PopupData>().waitingPlayers = false;
+                app().bus().dispatch(PopupEvent::OPEN, PopupType::WAITING_PLAYERS);
+                ASSERT_NE(app().find<WaitingPlayersPopupView>(), nullptr);
+            }
+
+            const Rect panel = app().screenBounds(app().get(popup.background));
+            int sideSeats = 0;
+            for (const PlayerView* seat : app().findAll<PlayerView>()) {
+                if (seat->orientation() == Orientation::LEFT ||
+                    seat->orientation() == Orientation::RIGHT) {
+                    ++sideSeats;
+                    EXPECT_FALSE(panel.intersects(app().screenBounds(*seat)))
+                        << static_cast<int>(seat->orientation());
+                }
+            }
+            EXPECT_EQ(sideSeats, 2);
+            // The meld's bar lies under the cards, and so must meet none of them.
+            if (std::string_view(popup.background) == "announcement_popup_bkg") {
+                for (const CardView* card : app().findAll<CardView>()) {
+                    EXPECT_FALSE(panel.intersects(app().screenBounds(*card))) << card->name;
+                }
+            }
+            // Made smaller where it must, the popup still stands where it stood.
+            if (redeal) {
+                EXPECT_NEAR(panel.centre().x, 0.5 * deviceWithScreen(screen).screenWidth, 1);
+            } else {
+                EXPECT_LE(panel.bottom(), app().screenBounds(app().get("game_timer_bkg")).y);
             }
         }
     }
