@@ -118,6 +118,16 @@ TEST_F(TapsTest, ASlowerSecondClickIsATapOfItsOwn) {
     EXPECT_EQ(app().history().size(), 3);
 }
 
+TEST_F(TapsTest, AClickJustAfterTheBackKeyIsATapOfItsOwn) {
+    const Point play = app().reachablePoint(app().get(PLAY)).value();
+    app().tap(PLAY);
+    app().pressKey(Key::BACK);
+    app().advance(DOUBLE_CLICK_GAP);
+    app().touch(platform::TouchPhase::BEGAN, play);
+    app().touch(platform::TouchPhase::ENDED, play);
+    EXPECT_EQ(app().history(), (Names{"home", "lobby"}));
+}
+
 TEST_F(TapsTest, TheClickThatBringsTheFocusBackOnlyBringsItBack) {
     struct Case {
         std::string_view control;

@@ -244,8 +244,10 @@ void ScreenNavigationController::onKey(Key key) {
     if (_blockNativeButton || _viewsAddedHistory.empty()) {
         return;
     }
-    // A control held down must not act from under what the key is about to open.
+    // A control held down must not act from under what the key is about to open, and a click after
+    // the key is a tap of its own, however soon it comes.
     Display::current().cancelTouch();
+    Display::current().endDoubleTap();
 
     const HistoryEntry& top = _viewsAddedHistory.back();
     if (key == Key::BACK && top.navigationHistoryOverride != nullptr) {

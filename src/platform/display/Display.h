@@ -59,6 +59,9 @@ public:
     /// Cancels the touch in progress, if there is one.
     void cancelTouch();
 
+    /// Whatever comes between two clicks, a key for one, makes them two taps.
+    void endDoubleTap() { _lastTap.reset(); }
+
     /// Cancels the touch for what it began on and gives the rest of it to one of its ancestors.
     void takeOverTouch(DisplayObject& ancestor);
 
