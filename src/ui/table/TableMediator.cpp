@@ -3,6 +3,7 @@
 #include "model/TableModels.h"
 #include "services/AnalyticsController.h"
 #include "services/ads/VantroAdsController.h"
+#include "ui/base/PopupView.h"
 #include "ui/cards/CardDeckView.h"
 #include "ui/decisions/ConfirmContractPopupView.h"
 #include "ui/decisions/MakeContractPopupView.h"
@@ -110,6 +111,14 @@ std::vector<Rect> TableMediator::sideHands() const {
     const double clearance = BaseView::points(SIDE_SEAT_CLEARANCE);
     return {_cardDeck->handArea(LEFT).inflated(clearance),
             _cardDeck->handArea(RIGHT).inflated(clearance)};
+}
+
+std::optional<double> TableMediator::gamePopupTop() const {
+    const auto* popup = dynamic_cast<const PopupView*>(_popup.get());
+    if (popup == nullptr || !popup->visible) {
+        return std::nullopt;
+    }
+    return popup->transformTo(nullptr).apply(popup->popupPosition()).y;
 }
 
 void TableMediator::moveTableView(double offset) {

@@ -37,6 +37,9 @@ public:
     /// of them.
     [[nodiscard]] std::vector<platform::Rect> sideHands() const;
 
+    /// The top of the decision's panel on show over the table, in the stage's coordinates.
+    [[nodiscard]] std::optional<double> gamePopupTop() const;
+
     /// Moves everything down but the player's own seat and hand.
     void moveTableView(double offset);
 

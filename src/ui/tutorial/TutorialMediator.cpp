@@ -5,7 +5,6 @@
 #include "model/UserPreferences.h"
 #include "platform/display/Display.h"
 #include "services/ads/VantroAdsController.h"
-#include "ui/base/PopupView.h"
 #include "ui/decisions/SelectTrumpPopupMediator.h"
 #include "ui/popups/ExitTutorialPopupView.h"
 #include "ui/scorebar/TableInfoMediator.h"
@@ -196,31 +195,10 @@ void TutorialMediator::keepArrowOffTheTopSeat(const Rect& target) {
     _view->addArrow(FROM_BELOW.rotation, {x, target.bottom() + arrow.height / 2}, scale);
 }
 
-namespace {
-
-/// The highest top of the popups on show within the object, in stage coordinates.
-double popupTop(const platform::DisplayObject& object) {
-    if (const auto* popup = dynamic_cast<const PopupView*>(&object)) {
-        return popup->transformTo(nullptr).apply(popup->popupPosition()).y;
-    }
-    double top = std::numeric_limits<double>::infinity();
-    if (const auto* sprite = dynamic_cast<const platform::Sprite*>(&object)) {
-        for (const auto& child : sprite->children()) {
-            if (child->visible) {
-                top = std::min(top, popupTop(*child));
-            }
-        }
-    }
-    return top;
-}
-
-} // namespace
-
-// The decision popups open over the table, under the same root as the tutorial.
+// The decision popups open over the table, which the tutorial has moved down by its bar.
 double TutorialMediator::decisionTop() const {
-    const platform::Sprite* root = _view->parent();
-    return root != nullptr ? popupTop(*root) - _view->topBarHeight()
-                           : std::numeric_limits<double>::infinity();
+    const std::optional<double> top = _tableM->gamePopupTop();
+    return top ? *top - _view->topBarHeight() : std::numeric_limits<double>::infinity();
 }
 
 void TutorialMediator::showNextStep() {
