@@ -1,8 +1,7 @@
 #include "gallery/Gallery.h"
+#include "harness/LayoutCheck.h"
 #include "harness/TutorialPlayer.h"
 #include "platform/display/Image.h"
-
-#include <algorithm>
 
 namespace belote {
 
@@ -45,17 +44,7 @@ bool reachesTheFocus(const AppHarness& app, const platform::Rect& box) {
         }
     }
     constexpr int SAMPLES = 16;
-    for (int down = 0; down < SAMPLES; ++down) {
-        for (int across = 0; across < SAMPLES; ++across) {
-            const platform::Point point{box.x + box.width * (across + 0.5) / SAMPLES,
-                                        box.y + box.height * (down + 0.5) / SAMPLES};
-            if (std::ranges::none_of(dimmed,
-                                     [&](const auto& part) { return part.contains(point); })) {
-                return true;
-            }
-        }
-    }
-    return false;
+    return showsThrough(box, dimmed, SAMPLES);
 }
 
 /// A step's text stays off what the step shows: the focus, the tap area, the arrow and the popup

@@ -65,10 +65,6 @@ bool isWithin(const DisplayObject* object, const DisplayObject& ancestor) {
     return object != nullptr && (object == &ancestor || isWithin(object->parent(), ancestor));
 }
 
-bool isClipped(const Sprite* sprite) {
-    return sprite != nullptr && (sprite->clipRect || isClipped(sprite->parent()));
-}
-
 Matrix toScreen(const DisplayObject& object) {
     return Matrix::scaling(object.stage()->contentScale) * object.transformTo(nullptr);
 }
@@ -273,18 +269,6 @@ std::optional<Point> AppHarness::reachablePoint(const Object& object) const {
         }
     }
     return std::nullopt;
-}
-
-std::vector<std::string> AppHarness::textsOutsideScreen() const {
-    const Rect screen = Display::current().nativeLayer().area().inflated(1);
-    std::vector<std::string> texts;
-    for (const TextField* field : findAll<TextField>()) {
-        const Rect box = toScreen(*field).apply(field->textBounds());
-        if (!box.isEmpty() && !isClipped(field->parent()) && !screen.contains(box)) {
-            texts.push_back(field->text);
-        }
-    }
-    return texts;
 }
 
 std::vector<std::string> AppHarness::history() const {

@@ -112,9 +112,6 @@ public:
     [[nodiscard]] platform::Rect screenBounds(const Object& object) const;
     [[nodiscard]] std::optional<platform::Point> reachablePoint(const Object& object) const;
 
-    /// The visible texts that reach beyond the screen, other than by scrolling.
-    [[nodiscard]] std::vector<std::string> textsOutsideScreen() const;
-
     /// The names of the history's screens, and "menu" or "popup" for its other entries.
     [[nodiscard]] std::vector<std::string> history() const;
 

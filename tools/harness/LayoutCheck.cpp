@@ -163,21 +163,6 @@ private:
     int _view = 0;
 };
 
-/// Whether some point of the box lies in no part of the shade.
-bool showsThrough(const Rect& box, const std::vector<Rect>& shade) {
-    for (int down = 0; down < SAMPLES; ++down) {
-        for (int across = 0; across < SAMPLES; ++across) {
-            const platform::Point point{box.x + box.width * (across + 0.5) / SAMPLES,
-                                        box.y + box.height * (down + 0.5) / SAMPLES};
-            if (std::ranges::none_of(shade,
-                                     [&](const Rect& part) { return part.contains(point); })) {
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 /// Reads the pixels of the pages that pictures are cut from, each page once.
 class Pixels {
 public:
@@ -331,17 +316,10 @@ private:
         if (!cover.box.inflated(-_margin).intersects(box)) {
             return false;
         }
-        int hidden = 0;
-        for (int down = 0; down < SAMPLES; ++down) {
-            for (int across = 0; across < SAMPLES; ++across) {
-                const platform::Point point{box.x + box.width * (across + 0.5) / SAMPLES,
-                                            box.y + box.height * (down + 0.5) / SAMPLES};
-                if (cover.box.contains(point) &&
-                    _pixels.hidesAt(*cover.object, cover.opacity, point)) {
-                    ++hidden;
-                }
-            }
-        }
+        const auto hidden = std::ranges::count_if(samplePoints(box, SAMPLES), [&](auto point) {
+            return cover.box.contains(point) &&
+                   _pixels.hidesAt(*cover.object, cover.opacity, point);
+        });
         return hidden > SAMPLES_IN_A_SLIVER;
     }
 
@@ -352,7 +330,7 @@ private:
         }
         const Layer& layer = _layers.at(above.layer);
         return layer.kind != LayerKind::HIDING &&
-               (layer.shade.empty() || showsThrough(box, layer.shade));
+               (layer.shade.empty() || showsThrough(box, layer.shade, SAMPLES));
     }
 
     void report(LayoutFaultKind kind, const Item& first, const Item* second, const Rect& box) {
@@ -394,6 +372,23 @@ std::string LayoutFault::describe() const {
                            second, format(secondBox));
     }
     return {};
+}
+
+std::vector<platform::Point> samplePoints(const Rect& box, int perSide) {
+    std::vector<platform::Point> points;
+    for (int down = 0; down < perSide; ++down) {
+        for (int across = 0; across < perSide; ++across) {
+            points.push_back({box.x + box.width * (across + 0.5) / perSide,
+                              box.y + box.height * (down + 0.5) / perSide});
+        }
+    }
+    return points;
+}
+
+bool showsThrough(const Rect& box, const std::vector<Rect>& shade, int perSide) {
+    return std::ranges::any_of(samplePoints(box, perSide), [&](auto point) {
+        return std::ranges::none_of(shade, [&](const Rect& part) { return part.contains(point); });
+    });
 }
 
 std::vector<LayoutFault> checkLayout(const Sprite& root, const LayoutRules& rules) {

@@ -51,6 +51,14 @@ struct LayoutRules {
 /// and the suit beneath it.
 inline constexpr platform::Rect CARD_INDEX{0.03, 0.03, 0.28, 0.40};
 
+/// Points spread evenly over the box, `perSide` across by `perSide` down, each in the middle of
+/// its share of the box.
+[[nodiscard]] std::vector<platform::Point> samplePoints(const platform::Rect& box, int perSide);
+
+/// Whether some of those points of the box lie in no part of the shade.
+[[nodiscard]] bool showsThrough(const platform::Rect& box, const std::vector<platform::Rect>& shade,
+                                int perSide);
+
 /// Within a layer, whatever is drawn later lies over what came before. A layer that lies over
 /// others may cover what they show through it: all of them without a shade, or through a hole in
 /// its shade; but nothing under the shade, nor anything beneath a hiding layer.
