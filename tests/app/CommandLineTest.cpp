@@ -49,10 +49,11 @@ TEST(CommandLine, EachBadValueIsRefusedWithWhatTheOptionTakes) {
         {"--screen x1280", 2, "--screen takes WIDTHxHEIGHT"},
         {"--screen 720x1280x2", 2, "--screen takes WIDTHxHEIGHT"},
         {"--screen 359x640", 2,
-         "--screen takes a size 360 to 2048 pixels wide and at most 2732 high"},
-        {"--screen 2050x2800", 2, "2050x2800 is not one"},
+         "--screen takes a size 360 to 2064 pixels wide and at most 3840 high"},
+        {"--screen 2070x2800", 2, "2070x2800 is not one"},
         {"--screen 720x900", 2, "720x900 is not one"},
-        {"--screen 720x1300", 2, "720x1300 is not one"},
+        {"--screen 720x1850", 2, "720x1850 is not one"},
+        {"--screen 1800x3900", 2, "1800x3900 is not one"},
         {"--screen 1280x720", 2, "1280x720 is not one"},
         {"--dpi abc", 2, "belote: --dpi takes a whole number of dots per inch, such as 320\n"},
         {"--dpi 361", 2, "--dpi takes 120 to 360 on a screen 720 pixels wide"},
@@ -68,6 +69,7 @@ TEST(CommandLine, EachBadValueIsRefusedWithWhatTheOptionTakes) {
         {"--screen 360x640" + notAFolder, 1, "cannot keep data"},
         {"--screen 480x800 --dpi 240" + notAFolder, 1, "cannot keep data"},
         {"--screen 2048x2732 --dpi 1024" + notAFolder, 1, "cannot keep data"},
+        {"--screen 1080x2400 --dpi 540" + notAFolder, 1, "cannot keep data"},
         {"--dpi 120" + notAFolder, 1, "cannot keep data"},
     };
     for (const Case& expected : cases) {

@@ -6,6 +6,8 @@
 #include "platform/display/TextField.h"
 #include "support/DisplayTest.h"
 
+#include <algorithm>
+
 namespace belote {
 namespace {
 
@@ -95,6 +97,16 @@ protected:
                     }
                     return view.name == "popup" ? LayerKind::SEE_THROUGH : LayerKind::NONE;
                 },
+            .panelOf = [](const DisplayObject& object) -> const DisplayObject* {
+                const auto* sprite = dynamic_cast<const Sprite*>(&object);
+                if (object.name != "popup" || sprite == nullptr) {
+                    return nullptr;
+                }
+                const auto panel =
+                    std::ranges::find(sprite->children(), "panel", &DisplayObject::name);
+                return panel != sprite->children().end() ? panel->get() : nullptr;
+            },
+            .mayRunPast = [](const DisplayObject& object) { return object.name == "background"; },
             .isCard = [](const DisplayObject& object) { return object.name == "card"; },
             .hand = hand};
         std::vector<std::string> described;
@@ -135,6 +147,58 @@ TEST_F(LayoutCheckTest, NamesWhatReachesBeyondTheScreenAndWhere) {
         EXPECT_EQ(faults().size(), faulty ? 1 : 0) << object->name << " " << down;
         object->y -= down;
     }
+}
+
+/// A picture 40 units square, opaque but for a transparent margin of 10 on its left.
+std::shared_ptr<platform::Image> picture(Sprite& parent, std::string name) {
+    platform::Bitmap pixels(40, 40);
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 10; x < 40; ++x) {
+            pixels.at(x, y)[3] = 0xFF;
+        }
+    }
+    const auto image = parent.add<platform::Image>(platform::Texture::fromBitmap(pixels));
+    image->name = std::move(name);
+    return image;
+}
+
+TEST_F(LayoutCheckTest, APictureIsCutWhereItsPixelsReachBeyondTheScreen) {
+    const auto logo = picture(*screen, "logo");
+    for (const auto& [x, cut] :
+         {std::pair{80.0, false}, {-5.0, false}, {-20.0, true}, {170.0, true}, {250.0, true}}) {
+        logo->x = x;
+        logo->y = 100;
+        EXPECT_EQ(faults().size(), cut ? 1 : 0) << x;
+    }
+    logo->x = -20;
+    EXPECT_EQ(faults(), std::vector<std::string>{"logo [-40,200 80x80] reaches beyond the screen"});
+
+    // A background covers the screen, cut to its shape.
+    logo->removeFromParent();
+    const auto background = picture(*screen, "background");
+    background->setScale(10);
+    background->x = -150;
+    background->removeFromParent();
+    screen->addChildAt(background, 0);
+    EXPECT_EQ(faults(), std::vector<std::string>());
+}
+
+TEST_F(LayoutCheckTest, APopupsTextsAndControlsStandOnItsPanel) {
+    const auto layer = popup(0.7);
+    place(layer->add<Quad>(160, 100), {20, 100})->name = "panel";
+    const auto title = place(layer->add<TextField>(platform::Size{100, 20}, "Quitter ?",
+                                                   platform::TextFormat{"block", 10}),
+                             {50, 110});
+    const auto yes = control(*layer, {40, 160, 50, 30});
+    EXPECT_EQ(faults(), std::vector<std::string>());
+
+    yes->y = 190;
+    title->y = 80;
+    EXPECT_EQ(faults(), (std::vector<std::string>{
+                            "\"Quitter ?\" [155,168 90x24] lies outside its panel panel "
+                            "[40,200 320x200]",
+                            "quad of popup [80,380 100x60] lies outside its panel "
+                            "panel [40,200 320x200]"}));
 }
 
 TEST_F(LayoutCheckTest, ControlsOfOneViewMayNotOverlapButTheirOwnPartsMay) {

@@ -8,6 +8,7 @@
 #include "ui/cards/CardView.h"
 #include "ui/menus/OptionView.h"
 #include "ui/menus/OptionsApplicationView.h"
+#include "ui/results/EndGameView.h"
 #include "ui/scorebar/ScorePanel.h"
 
 #include <algorithm>
@@ -31,11 +32,26 @@ LayerKind layerOf(const DisplayObject& object) {
     return isOneOf<PopupView>(object) ? LayerKind::SEE_THROUGH : LayerKind::NONE;
 }
 
+const DisplayObject* panelOf(const DisplayObject& object) {
+    if (const auto* popup = dynamic_cast<const PopupView*>(&object)) {
+        return popup->panelBackdrop();
+    }
+    const auto* endGame = dynamic_cast<const EndGameView*>(&object);
+    return endGame != nullptr ? endGame->panelBackdrop() : nullptr;
+}
+
+/// The home, lobby and table backgrounds, which are cut to the screen's shape.
+bool isBackground(const DisplayObject& object) {
+    return object.name.starts_with("main_bkg_") || object.name.starts_with("game_bkg_");
+}
+
 std::vector<LayoutFault> layoutFaults(const AppHarness& app) {
     const platform::Stage& stage = platform::Display::current().stage();
     LayoutRules rules{.screen = stage.area(),
                       .pixelsPerUnit = stage.contentScale,
                       .layerOf = layerOf,
+                      .panelOf = panelOf,
+                      .mayRunPast = isBackground,
                       .isCard = isOneOf<CardView>,
                       .isFaceDown =
                           [](const DisplayObject& card) {

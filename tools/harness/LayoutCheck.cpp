@@ -35,6 +35,9 @@ struct Item {
     int view;
     double opacity;
     bool clipped;
+    /// The backdrop of the panel that the object stands on, and its box.
+    const DisplayObject* panel;
+    Rect panelBox;
 };
 
 struct Layer {
@@ -98,7 +101,7 @@ public:
         _layers.emplace_back();
         for (const auto& view : root.children()) {
             // A view that opens no layer joins the one that the view beneath it was in.
-            visit(*view, 1, std::nullopt, false);
+            visit(*view, 1, std::nullopt, {}, false);
             ++_view;
         }
     }
@@ -107,8 +110,14 @@ public:
     std::vector<Layer> layers() { return _layers; }
 
 private:
+    struct Panel {
+        const DisplayObject* backdrop = nullptr;
+        Rect box;
+    };
+
     /// A layer opened deeper in a view ends with the object that opened it.
-    void visit(const DisplayObject& object, double opacity, std::optional<Rect> clip, bool nested) {
+    void visit(const DisplayObject& object, double opacity, std::optional<Rect> clip, Panel panel,
+               bool nested) {
         opacity *= object.alpha;
         if (!object.visible || opacity <= 0) {
             return;
@@ -119,13 +128,18 @@ private:
             _layer = static_cast<int>(_layers.size());
             _layers.push_back({kind, {}});
         }
-        visitOpened(object, opacity, clip);
+        visitOpened(object, opacity, clip, panel);
         if (nested) {
             _layer = outerLayer;
         }
     }
 
-    void visitOpened(const DisplayObject& object, double opacity, std::optional<Rect> clip) {
+    void visitOpened(const DisplayObject& object, double opacity, std::optional<Rect> clip,
+                     Panel panel) {
+        const DisplayObject* backdrop = _rules.panelOf ? _rules.panelOf(object) : nullptr;
+        if (backdrop != nullptr && backdrop->visible) {
+            panel = {backdrop, screenBox(*backdrop, backdrop->localBounds())};
+        }
         const bool card = _rules.isCard && _rules.isCard(object);
         const Drawn drawn = card ? Drawn::CARD : drawnKind(object, opacity);
         const auto* field = dynamic_cast<const platform::TextField*>(&object);
@@ -135,8 +149,8 @@ private:
         }
         const bool control = object.touchable && object.isInteractive();
         if ((drawn != Drawn::NOTHING || control) && !box.isEmpty()) {
-            items.push_back(
-                {&object, drawn, control, box, _layer, _view, opacity, clip.has_value()});
+            items.push_back({&object, drawn, control, box, _layer, _view, opacity, clip.has_value(),
+                             panel.backdrop, panel.box});
             // A quad over the whole screen is the layer's own background: all beneath is shaded.
             if (drawn == Drawn::SHADE ||
                 (drawn == Drawn::QUAD && box.inflated(_margin).contains(_rules.screen))) {
@@ -152,7 +166,7 @@ private:
             clip = clip ? clip->intersected(inner) : inner;
         }
         for (const auto& child : sprite->children()) {
-            visit(*child, opacity, clip, true);
+            visit(*child, opacity, clip, panel, true);
         }
     }
 
@@ -215,6 +229,7 @@ public:
 
     std::vector<LayoutFault> run() {
         findOutside();
+        findOutsidePanels();
         findOverlappingControls();
         findCoveredTexts();
         findCoveredIndices();
@@ -237,9 +252,41 @@ private:
             const bool excused = item.drawn == Drawn::CARD &&
                                  (!screen.intersects(item.box) ||
                                   (_rules.isFaceDown && _rules.isFaceDown(*item.object)));
-            if (seen && !excused && !item.clipped && !fillsTheScreen(item) &&
-                !screen.contains(item.box)) {
+            if (!item.clipped && !screen.contains(item.box) &&
+                ((seen && !excused && !fillsTheScreen(item)) || isCutPicture(item, screen))) {
                 report(LayoutFaultKind::OUTSIDE_THE_SCREEN, item, nullptr, item.box);
+            }
+        }
+    }
+
+    /// A picture is cut where its pixels reach beyond the screen; a background may run past.
+    [[nodiscard]] bool isCutPicture(const Item& item, const Rect& screen) {
+        if (item.drawn != Drawn::PICTURE ||
+            (_rules.mayRunPast && _rules.mayRunPast(*item.object))) {
+            return false;
+        }
+        const Rect& box = item.box;
+        const std::array beyond{
+            Rect{box.x, box.y, box.width, screen.y - box.y},
+            Rect{box.x, screen.bottom(), box.width, box.bottom() - screen.bottom()},
+            Rect{box.x, box.y, screen.x - box.x, box.height},
+            Rect{screen.right(), box.y, box.right() - screen.right(), box.height},
+        };
+        return std::ranges::any_of(beyond, [&](const Rect& strip) {
+            return strip.width > 0 && strip.height > 0 &&
+                   std::ranges::any_of(samplePoints(strip, SAMPLES), [&](auto point) {
+                       return _pixels.hidesAt(*item.object, item.opacity, point);
+                   });
+        });
+    }
+
+    /// The texts and controls of a popup or a panel stand on its backdrop.
+    void findOutsidePanels() {
+        for (const Item& item : _items) {
+            const bool placed = item.control || item.drawn == Drawn::TEXT;
+            if (item.panel != nullptr && placed && item.object != item.panel &&
+                !fillsTheScreen(item) && !item.panelBox.inflated(_margin).contains(item.box)) {
+                report(LayoutFaultKind::OUTSIDE_ITS_PANEL, item, nullptr, item.box, item.panel);
             }
         }
     }
@@ -333,14 +380,23 @@ private:
                (layer.shade.empty() || showsThrough(box, layer.shade, SAMPLES));
     }
 
-    void report(LayoutFaultKind kind, const Item& first, const Item* second, const Rect& box) {
+    void report(LayoutFaultKind kind, const Item& first, const Item* second, const Rect& box,
+                const DisplayObject* panel = nullptr) {
         const auto pixels = [this](const Rect& rect) {
             const double scale = _rules.pixelsPerUnit;
             return Rect{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
         };
-        _faults.push_back({kind, nameOf(*first.object, first.drawn),
-                           second != nullptr ? nameOf(*second->object, second->drawn) : "",
-                           pixels(box), second != nullptr ? pixels(second->box) : Rect{}});
+        std::string secondName;
+        Rect secondBox;
+        if (second != nullptr) {
+            secondName = nameOf(*second->object, second->drawn);
+            secondBox = second->box;
+        } else if (panel != nullptr) {
+            secondName = nameOf(*panel, Drawn::PANEL);
+            secondBox = first.panelBox;
+        }
+        _faults.push_back({kind, nameOf(*first.object, first.drawn), std::move(secondName),
+                           pixels(box), pixels(secondBox)});
     }
 
     const LayoutRules& _rules;
@@ -361,6 +417,9 @@ std::string LayoutFault::describe() const {
     switch (kind) {
     case LayoutFaultKind::OUTSIDE_THE_SCREEN:
         return fmt::format("{} {} reaches beyond the screen", first, format(firstBox));
+    case LayoutFaultKind::OUTSIDE_ITS_PANEL:
+        return fmt::format("{} {} lies outside its panel {} {}", first, format(firstBox), second,
+                           format(secondBox));
     case LayoutFaultKind::CONTROLS_OVERLAP:
         return fmt::format("{} {} and {} {} overlap", first, format(firstBox), second,
                            format(secondBox));

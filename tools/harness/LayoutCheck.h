@@ -1,6 +1,6 @@
 // Looks over a display tree as a player would look over the screen: finds what the screen's edge
-// cuts, controls on top of one another, texts hidden by what is drawn over them, and cards of the
-// hand whose corner cannot be read.
+// cuts, what has strayed out of its panel, controls on top of one another, texts hidden by what is
+// drawn over them, and cards of the hand whose corner cannot be read.
 #pragma once
 
 #include "platform/display/Sprite.h"
@@ -11,11 +11,18 @@
 
 namespace belote {
 
-enum class LayoutFaultKind { OUTSIDE_THE_SCREEN, CONTROLS_OVERLAP, TEXT_COVERED, INDEX_COVERED };
+enum class LayoutFaultKind {
+    OUTSIDE_THE_SCREEN,
+    OUTSIDE_ITS_PANEL,
+    CONTROLS_OVERLAP,
+    TEXT_COVERED,
+    INDEX_COVERED,
+};
 
 struct LayoutFault {
     LayoutFaultKind kind;
-    /// What is cut, overlapped or covered, and what does it; the second is empty for the screen.
+    /// What is cut, overlapped or covered, and what does it: the panel left, nothing for the
+    /// screen.
     std::string first;
     std::string second;
     /// In screen pixels.
@@ -41,6 +48,10 @@ struct LayoutRules {
     /// Whether an object begins a layer of its own, such as a popup or a menu, which lies over
     /// those beneath, and how. A child of the root that opens none joins the layer under it.
     std::function<LayerKind(const platform::DisplayObject&)> layerOf;
+    /// The backdrop of the panel that an object, such as a popup, lays its texts and controls on.
+    std::function<const platform::DisplayObject*(const platform::DisplayObject&)> panelOf;
+    /// The pictures that cover the screen and may run beyond its edges, such as backgrounds.
+    std::function<bool(const platform::DisplayObject&)> mayRunPast;
     std::function<bool(const platform::DisplayObject&)> isCard;
     std::function<bool(const platform::DisplayObject&)> isFaceDown;
     /// The cards of the player's hand, from the lowest up.

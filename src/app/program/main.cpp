@@ -45,7 +45,7 @@ void describe(CLI::App& app, Arguments& arguments) {
     app.set_version_flag("--version", "Belote " BELOTE_VERSION);
     app.add_option(
            "--screen", arguments.screen,
-           fmt::format("The screen in pixels, {} to {} wide, at most {} high, from 9:16 to 3:4",
+           fmt::format("The screen in pixels, {} to {} wide, at most {} high, from 9:23 to 3:4",
                        platform::ScreenLimits::NARROWEST, platform::ScreenLimits::WIDEST,
                        platform::ScreenLimits::TALLEST))
         ->option_text(fmt::format("WxH [{}x{}]", usual.screenWidth, usual.screenHeight));

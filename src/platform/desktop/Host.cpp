@@ -1,5 +1,7 @@
 #include "platform/desktop/Host.h"
 
+#include "platform/runtime/ScreenLimits.h"
+
 #include <SDL.h>
 #include <fcntl.h>
 #include <malloc.h>
@@ -81,8 +83,12 @@ decltype(RuntimeOptions::settings) variables(std::string_view prefix) {
 Capabilities capabilities(int width, int height, int dpi) {
     utsname machine{};
     uname(&machine);
-    return {.screenWidth = std::min(width, height * 3 / 4),
-            .screenHeight = std::min(height, width * 16 / 9),
+    using ScreenLimits::NARROWEST_SHAPE;
+    using ScreenLimits::WIDEST_SHAPE;
+    return {.screenWidth =
+                static_cast<int>(std::min<long long>(width, WIDEST_SHAPE.widthFor(height))),
+            .screenHeight =
+                static_cast<int>(std::min<long long>(height, NARROWEST_SHAPE.heightFor(width))),
             .screenDpi = dpi,
             .language = language(),
             .manufacturer = machine.sysname,

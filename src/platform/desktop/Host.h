@@ -19,7 +19,7 @@ void prepareDataFolder(const std::filesystem::path& folder);
 [[nodiscard]] decltype(RuntimeOptions::settings) variables(std::string_view prefix);
 
 /// This machine, with the largest screen that fits the given pixels and is neither narrower than
-/// 9:16 nor wider than 3:4.
+/// 9:23 nor wider than 3:4.
 [[nodiscard]] Capabilities capabilities(int width, int height, int dpi);
 
 /// Has large buffers, such as decoded pictures, go back to the system as soon as they are freed.

@@ -8,16 +8,39 @@
 namespace platform::ScreenLimits {
 
 inline constexpr int NARROWEST = 360;
-inline constexpr int WIDEST = 2048;
-/// The tallest tablet that the layouts are drawn for.
-inline constexpr int TALLEST = 2732;
+/// The widest tablet, 2064x2752.
+inline constexpr int WIDEST = 2064;
+/// The tallest phone, 1644x3840.
+inline constexpr int TALLEST = 3840;
+
+/// A shape, as a screen of that many pixels across and down.
+struct Shape {
+    int across;
+    int down;
+
+    /// The whole height nearest to this shape for the width.
+    [[nodiscard]] constexpr long long heightFor(int width) const {
+        return (2LL * down * width + across) / (2LL * across);
+    }
+
+    /// The whole width nearest to this shape for the height.
+    [[nodiscard]] constexpr long long widthFor(int height) const {
+        return (2LL * across * height + down) / (2LL * down);
+    }
+};
+
+/// The narrowest shape, a folding phone's outer screen, about 9:23.
+inline constexpr Shape NARROWEST_SHAPE{904, 2316};
+/// The widest shape, a tablet's 3:4.
+inline constexpr Shape WIDEST_SHAPE{3, 4};
+
 /// The lowest of the density classes that phones and tablets report; below it the game would
-/// take a 2048 pixel screen for one more than 17 inches wide.
+/// take a 2064 pixel screen for one more than 17 inches wide.
 inline constexpr int LOWEST_DPI = 120;
 inline constexpr int USUAL_DPI = 320;
 
-/// 360 to 2048 pixels wide and at most 2732 high, from 9:16 to 3:4, the bounds of the shape rounded
-/// to whole pixels.
+/// 360 to 2064 pixels wide and at most 3840 high, from 9:23 to 3:4, the bounds of the shape
+/// rounded to whole pixels.
 [[nodiscard]] bool isLaidOut(int width, int height);
 
 /// 320 dp across the width.

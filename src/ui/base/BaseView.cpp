@@ -13,6 +13,9 @@ namespace {
 constexpr platform::Size DESIGN{960, 640};
 /// A stage whose height is more than this share of its width is scaled by its height.
 constexpr double TALL_RATIO = 0.7;
+/// The portrait layouts are drawn for 360 design points across, the width of a 9:16 screen.
+constexpr double PORTRAIT_WIDTH = 360;
+constexpr double PORTRAIT_HEIGHT_PER_WIDTH = 16.0 / 9;
 constexpr double FULL_STAGE_HEIGHT = 320;
 /// Design points per texture point of a full-screen background.
 constexpr double BACKGROUND_SCALE = 0.67;
@@ -49,10 +52,24 @@ double percentScaleOf(const platform::Stage& stage) {
     return scale;
 }
 
+/// A portrait stage follows its height, as long as the 360 points of the design fit across it. A
+/// taller screen than 9:16, beyond the rounding of its pixels, is bounded by its width too, so
+/// that nothing runs off its sides; it gains height in design points instead.
+double drawScaleOf(const platform::Stage& stage) {
+    const platform::Size size = stage.size;
+    if (size.height / size.width <= TALL_RATIO) {
+        return size.width / DESIGN.width;
+    }
+    constexpr double HALF_PIXEL = 0.5;
+    const double pixelsAcross = size.width * stage.contentScale + HALF_PIXEL;
+    const bool tallerThanPortrait =
+        pixelsAcross * PORTRAIT_HEIGHT_PER_WIDTH < size.height * stage.contentScale;
+    return tallerThanPortrait ? size.width / PORTRAIT_WIDTH : size.height / DESIGN.height;
+}
+
 struct LayoutScales {
     platform::Size stage = platform::Display::current().stage().size;
-    double draw = stage.height / stage.width > TALL_RATIO ? stage.height / DESIGN.height
-                                                          : stage.width / DESIGN.width;
+    double draw = drawScaleOf(platform::Display::current().stage());
     double percent = percentScaleOf(platform::Display::current().stage());
 };
 
@@ -76,6 +93,10 @@ Point BaseView::stageCentre() {
 
 double BaseView::drawScale() {
     return scales().draw;
+}
+
+double BaseView::extraHeight() {
+    return std::max(0.0, currentStageHeight() - points(DESIGN.height));
 }
 
 double BaseView::percentDrawScale() {
@@ -109,6 +130,10 @@ std::shared_ptr<Scale9Image> BaseView::gameScale9Image(std::string_view texture,
 
 std::shared_ptr<Image> BaseView::backgroundImage(std::string_view texture) {
     auto image = gameImage(texture, points(BACKGROUND_SCALE));
+    // A screen taller than the design's is covered all the same, the picture cut at its sides.
+    const Rect drawn = image->bounds();
+    image->setScale(image->scaleX * std::max({1.0, currentStageWidth() / drawn.width,
+                                              currentStageHeight() / drawn.height}));
     image->centreOn(stageCentre());
     return image;
 }

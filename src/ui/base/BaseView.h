@@ -44,6 +44,10 @@ public:
     [[nodiscard]] static double percentDrawScale();
 
     [[nodiscard]] static double points(double designPoints) { return designPoints * drawScale(); }
+
+    /// The height that a screen taller than 9:16 has beyond the design's, in stage units, for a
+    /// layout to share out; none on any other.
+    [[nodiscard]] static double extraHeight();
     [[nodiscard]] static double pictureScale() { return drawScale() * percentDrawScale(); }
 
     /// The atlases' texture of that name. It is shared by all views for the whole run.

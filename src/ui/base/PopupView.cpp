@@ -81,10 +81,9 @@ void PopupView::drawPopup(bool hasDarkBkg, std::shared_ptr<Scale9Image> customBk
     }
     _size.width += 2 * popupBorder;
     _size.height += 2 * popupBorder;
-    _panel
-        ->addChild(customBkg ? std::move(customBkg)
-                             : gameScale9Image("popup_bkg", BACKGROUND_GRID, points(FRAME_SCALE)))
-        ->setSize(_size.width, _size.height);
+    _backdrop = customBkg ? std::move(customBkg)
+                          : gameScale9Image("popup_bkg", BACKGROUND_GRID, points(FRAME_SCALE));
+    _panel->addChild(_backdrop)->setSize(_size.width, _size.height);
     placeElements();
     placePanel();
     addChild(_panel);

@@ -61,6 +61,9 @@ public:
     /// The panel's top left corner, once it is drawn.
     [[nodiscard]] Point popupPosition() const { return _panel->position(); }
 
+    /// What the panel's texts and controls stand on, once it is drawn.
+    [[nodiscard]] const DisplayObject* panelBackdrop() const { return _backdrop.get(); }
+
     /// The widest that a text inside the panel may be.
     [[nodiscard]] double maxInnerWidth() const;
 
@@ -108,6 +111,7 @@ private:
     std::shared_ptr<Sprite> _titleContent = std::make_shared<Sprite>();
     std::shared_ptr<Sprite> _content = std::make_shared<Sprite>();
     std::shared_ptr<Sprite> _panel = std::make_shared<Sprite>();
+    std::shared_ptr<Scale9Image> _backdrop;
 };
 
 } // namespace belote

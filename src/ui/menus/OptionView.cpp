@@ -4,6 +4,8 @@
 #include "model/TableModels.h"
 #include "ui/base/Avatar.h"
 
+#include <array>
+
 namespace belote {
 namespace {
 
@@ -75,9 +77,13 @@ void OptionView::init() {
 
     _posY = _bkgBorder;
     addTitleRow();
-    for (const auto addSection :
-         {&OptionView::addTeams, &OptionView::addSpeeds, &OptionView::addColors,
-          &OptionView::addHintRow, &OptionView::addAbandonButton}) {
+    constexpr std::array SECTIONS{&OptionView::addTeams, &OptionView::addSpeeds,
+                                  &OptionView::addColors, &OptionView::addHintRow,
+                                  &OptionView::addAbandonButton};
+    // A tall screen's room goes between the sections, so that the menu stays as tall as the screen.
+    const double spread = extraHeight() / SECTIONS.size();
+    for (const auto addSection : SECTIONS) {
+        _posY += spread;
         addDivider();
         (this->*addSection)();
     }

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Button& menuButton() const override { return *_menuButton; }
     [[nodiscard]] Button& playAgainButton() const override { return *_playAgainButton; }
 
+    /// What the panel's texts and controls stand on.
+    [[nodiscard]] const DisplayObject* panelBackdrop() const { return _background.get(); }
+
 private:
     std::shared_ptr<TeamDisplay> addTeam(const TeamMember& left, const TeamMember& right);
     void makeList();

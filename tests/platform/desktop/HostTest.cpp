@@ -29,8 +29,9 @@ TEST(Links, OnlyWebAndStoreAddressesReachTheBrowser) {
 TEST(Host, CutsTheScreenToAShapeBetweenAPhoneAndATablet) {
     using Pixels = std::pair<int, int>;
     const std::vector<std::pair<Pixels, Pixels>> cases{
-        {{720, 1280}, {720, 1280}},   {{480, 800}, {480, 800}},    {{1536, 2048}, {1536, 2048}},
-        {{1080, 2400}, {1080, 1920}}, {{1920, 1080}, {810, 1080}},
+        {{720, 1280}, {720, 1280}},   {{480, 800}, {480, 800}},   {{1536, 2048}, {1536, 2048}},
+        {{1080, 2400}, {1080, 2400}}, {{904, 2316}, {904, 2316}}, {{1080, 3000}, {1080, 2767}},
+        {{1920, 1080}, {810, 1080}},
     };
     for (const auto& [wanted, screen] : cases) {
         const Capabilities device = host::capabilities(wanted.first, wanted.second, 320);

@@ -12,11 +12,13 @@ TEST(ScreenLimits, TakesTheSizesThatAreLaidOutAndNoOther) {
         bool laidOut;
     };
     for (const Case& size :
-         {Case{360, 640, true}, {480, 800, true},   {720, 1280, true},   {1080, 1920, true},
-          {1536, 2048, true},   {2048, 2732, true}, {2048, 2731, true},  {2048, 2730, false},
-          {361, 642, true},     {361, 643, false},  {720, 960, true},    {720, 959, false},
-          {720, 1281, false},   {359, 640, false},  {2049, 2732, false}, {2048, 2733, false},
-          {1800, 3200, false},  {1280, 720, false}, {0, 0, false},       {-720, -1280, false}}) {
+         {Case{360, 640, true}, {480, 800, true},    {720, 1280, true},   {1080, 1920, true},
+          {1536, 2048, true},   {2048, 2731, true},  {2048, 2730, false}, {2064, 2752, true},
+          {2064, 2751, false},  {2065, 2754, false}, {720, 960, true},    {720, 959, false},
+          {1080, 2400, true},   {1170, 2532, true},  {1440, 3200, true},  {1644, 3840, true},
+          {1645, 3841, false},  {904, 2316, true},   {904, 2317, false},  {360, 922, true},
+          {360, 923, false},    {359, 640, false},   {1280, 720, false},  {0, 0, false},
+          {-720, -1280, false}}) {
         EXPECT_EQ(ScreenLimits::isLaidOut(size.width, size.height), size.laidOut)
             << size.width << 'x' << size.height;
     }
@@ -34,7 +36,7 @@ TEST(ScreenLimits, TheDensityLeavesRoomForTheBanner) {
     EXPECT_EQ(ScreenLimits::refusal(720, 1280, 119),
               "--dpi takes 120 to 360 on a screen 720 pixels wide");
     EXPECT_EQ(ScreenLimits::refusal(300, 533, 150).substr(0, 37),
-              "--screen takes a size 360 to 2048 pix");
+              "--screen takes a size 360 to 2064 pix");
 }
 
 } // namespace

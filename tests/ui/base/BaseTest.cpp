@@ -14,13 +14,18 @@ TEST_F(BaseViewTest, TheScreenDecidesTheStageAndItsScales) {
         double drawScale;
         double percentDrawScale;
     };
-    for (const Case& expected : {Case{"480x640", {240, 320}, 0.5, 0.6},
-                                 {"480x960", {160, 320}, 0.5, 0.6},
-                                 {"480x600", {240, 300}, 300.0 / 640, 0.67},
-                                 {"960x540", {240, 135}, 0.25, 0.63},
-                                 {"799x1598", {160, 320}, 0.5, 0.57},
-                                 {"1080x1920", {180, 320}, 0.5, 0.61},
-                                 {"200x320", {200, 320}, 0.5, 0.75}}) {
+    // From 9:16 to 3:4 the height decides; a taller screen is bounded by its width.
+    for (const Case& expected :
+         {Case{"480x640", {240, 320}, 0.5, 0.6},
+          {"480x600", {240, 300}, 300.0 / 640, 0.67},
+          {"960x540", {240, 135}, 0.25, 0.63},
+          {"1080x1920", {180, 320}, 0.5, 0.61},
+          {"600x1067", {320.0 * 600 / 1067, 320}, 0.5, 0.59},
+          {"200x320", {200, 320}, 0.5, 0.75},
+          {"480x960", {160, 320}, 160.0 / 360, 0.6},
+          {"799x1598", {160, 320}, 160.0 / 360, 0.57},
+          {"1080x2400", {144, 320}, 0.4, 0.61},
+          {"904x2316", {320.0 * 904 / 2316, 320}, 320.0 * 904 / 2316 / 360, 0.63}}) {
         SCOPED_TRACE(expected.screen);
         launch({.device = deviceWithScreen(expected.screen)});
         EXPECT_DOUBLE_EQ(BaseView::currentStageWidth(), expected.stage.width);
