@@ -57,7 +57,7 @@ protected:
     }
 
     /// The first campaign, due a day after it is fetched or shown, with those changes.
-    void offer(const json& changes = json::object()) {
+    void offer(const json& changes = json::object(), const std::string& path = CAMPAIGN) {
         json campaign{{"campaignId", 7},
                       {"crossPromotionTypeEnum", "DIRECT_LINK"},
                       {"displayInterval", 1},
@@ -66,7 +66,7 @@ protected:
                       {"maxVisualization", 100},
                       {"lastUpdate", 1}};
         campaign.update(changes);
-        service.answer(CAMPAIGN, {campaign.dump()});
+        service.answer(path, {campaign.dump()});
     }
 
     void offerSecondCampaign() {
@@ -260,6 +260,14 @@ TEST_F(CrosspromotionTest, NoRedirectTakesTheCampaignRequestToAnotherHost) {
         EXPECT_EQ(elsewhere.takeRequests(CAMPAIGN).size(), 0U) << status;
     }
     EXPECT_EQ(elsewhere.takeRequests("/first.png").size(), 1U);
+}
+
+TEST_F(CrosspromotionTest, ARedirectWithinTheHostServesTheCampaign) {
+    offer({{"displayInterval", 0}}, "/moved");
+    service.answer(CAMPAIGN, {.status = 302, .location = service.url("/moved")});
+    install();
+    EXPECT_EQ(service.takeRequests("/moved").size(), 1U);
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
 }
 
 TEST_F(CrosspromotionTest, AReplyOfMoreThanSixtyFourKilobytesIsRefused) {

@@ -52,7 +52,9 @@ void Crosspromotion::wire(platform::Wiring& wiring) {
 void Crosspromotion::loadCampain() {
     if (_address) {
         _request = Runtime::current().devices.http->send(
-            {.url = *_address, .maxBytes = MAX_REPLY_BYTES, .followRedirects = false},
+            {.url = *_address,
+             .maxBytes = MAX_REPLY_BYTES,
+             .redirects = platform::Redirects::SAME_HOST},
             std::bind_front(&Crosspromotion::onResponse, this));
     }
 }
