@@ -127,9 +127,11 @@ void Crosspromotion::loadPicture() {
 
 // The picture is held once it is stored, so that a show never waits for the store.
 void Crosspromotion::keepPicture() {
-    const std::shared_ptr<platform::Bitmap> bitmap = _loader->getBitmapData();
-    _pictureStore.write(bitmap, _campain,
-                        [this, bitmap] { _picture = Texture::fromBitmap(std::move(*bitmap)); });
+    if (auto bitmap = _loader->takeBitmap()) {
+        _pictureStore.write(std::move(*bitmap), _campain, [this](platform::Bitmap stored) {
+            _picture = Texture::fromBitmap(std::move(stored));
+        });
+    }
 }
 
 void Crosspromotion::forgetPicture() {
