@@ -133,6 +133,8 @@ protected:
 TEST_F(CrosspromotionTest, IsShownByItsIntervalAndUpToItsCapAcrossRestarts) {
     offer({{"displayInterval", 2}, {"maxVisualization", 2}});
     install();
+    // The home screen's first attempt came before the campaign.
+    EXPECT_TRUE(app().logged.contains("#CROSSPROMOTION : never shown, now "));
     const auto request = service.takeRequests(CAMPAIGN).at(0);
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.target,

@@ -7,8 +7,6 @@
 #include "services/crosspromotion/CampainLoader.h"
 #include "services/crosspromotion/PromotionOverlay.h"
 
-#include <cmath>
-
 namespace belote {
 namespace {
 
@@ -27,9 +25,15 @@ std::optional<std::string> campaignAddress(const std::string& appName, const std
 }
 
 void logAttempt(const Campain& campain, platform::WallTime now) {
-    trace("#CROSSPROMOTION : last shown {:.0f}, due {:.0f}, now {}: {}",
-          campain.updateDateToShow.value_or(NAN), campain.dueDate().value_or(NAN),
-          now.time_since_epoch().count(), campain.isDue(now));
+    // A campaign that has neither been fetched nor shown has no time of either.
+    if (const auto due = campain.dueDate()) {
+        trace("#CROSSPROMOTION : last shown {:.0f}, due {:.0f}, now {}: {}",
+              campain.updateDateToShow.value_or(0), *due, now.time_since_epoch().count(),
+              campain.isDue(now));
+    } else {
+        trace("#CROSSPROMOTION : never shown, now {}: {}", now.time_since_epoch().count(),
+              campain.isDue(now));
+    }
     trace("#CROSSPROMOTION : shown {} of {}", campain.currentVisualization,
           campain.maxVisualization);
 }
