@@ -42,7 +42,10 @@ void InstallationAudit::registerAppStartup(const std::string& appName) {
     }
     const std::string form = buildForm(appName);
     _request = Runtime::current().devices.http->send(
-        {.url = *address, .form = form, .maxBytes = MAX_REPLY_BYTES, .followRedirects = false},
+        {.url = *address,
+         .form = form,
+         .maxBytes = MAX_REPLY_BYTES,
+         .redirects = platform::Redirects::SAME_HOST},
         std::bind_front(&InstallationAudit::onResponse, this));
     trace("[InstallationAudit] tryToSendInstallationData: {}", form);
 }

@@ -5,13 +5,16 @@
 #include "selfplay/game/HeadlessGame.h"
 #include "support/RuntimeTest.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -102,12 +105,46 @@ TEST_F(KilledWhileSaving, TheStoreHoldsTheOldSaveOrTheNew) {
 class SmallDisk : public Durability {
 protected:
     void SetUp() override {
-        if (unshare(CLONE_NEWNS) != 0 ||
-            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
-            mount("tmpfs", dataDir.path().c_str(), "tmpfs", 0, "size=1m") != 0) {
-            GTEST_SKIP() << "It takes the right to mount.";
+        if (const auto missing = mountDataFolder()) {
+            GTEST_SKIP() << *missing;
         }
         save(OLD_SAVE);
+    }
+
+    /// What was missing, when the data folder could not be given a file system of its own.
+    std::optional<std::string> mountDataFolder() const {
+        const auto failure = [](std::string_view what) {
+            return fmt::format("{} ({})", what, std::strerror(errno));
+        };
+        if (unshare(CLONE_NEWNS) != 0) {
+            return failure("It takes the right to mount: root, or CAP_SYS_ADMIN");
+        }
+        // Else the mount would also show, and stay, where the mount that holds the folder is
+        // shared with the namespace that the test was started in.
+        const auto holder = mountPointOf(dataDir.path());
+        if (mount(nullptr, holder.c_str(), nullptr, MS_PRIVATE, nullptr) != 0) {
+            return failure(fmt::format("{} is not a mount point, as in a chroot, so the mount "
+                                       "that holds the data folder cannot be made private",
+                                       holder.string()));
+        }
+        if (mount("tmpfs", dataDir.path().c_str(), "tmpfs", 0, "size=1m") != 0) {
+            return failure("A tmpfs cannot be mounted on the data folder");
+        }
+        return std::nullopt;
+    }
+
+    /// The top of the mount that holds the folder, or / when that is above the root of this
+    /// process.
+    static fs::path mountPointOf(fs::path folder) {
+        const auto mountOf = [](const fs::path& path) {
+            struct statx status {};
+            statx(AT_FDCWD, path.c_str(), 0, STATX_MNT_ID, &status);
+            return status.stx_mnt_id;
+        };
+        while (folder.has_relative_path() && mountOf(folder.parent_path()) == mountOf(folder)) {
+            folder = folder.parent_path();
+        }
+        return folder;
     }
 
     void TearDown() override { umount(dataDir.path().c_str()); }

@@ -1,5 +1,6 @@
 #include "services/crosspromotion/CampainLoader.h"
 
+#include "platform/runtime/InlineWorker.h"
 #include "support/RuntimeTest.h"
 
 namespace belote {
@@ -16,6 +17,24 @@ public:
     }
 
     std::vector<std::string> urls;
+};
+
+/// Answers every request with the same bytes, on the runtime's next turn.
+class AnsweringHttp : public HttpClient {
+public:
+    Handle send(HttpRequest /*request*/, std::function<void(HttpResponse)> done) override {
+        return Runtime::current().timers.after(Duration::zero(),
+                                               [done = std::move(done)] { done({.body = "png"}); });
+    }
+};
+
+/// Reads any bytes as a picture of three by two.
+class AnyPicture : public ImageDecoder {
+public:
+    [[nodiscard]] std::optional<Bitmap> decode(std::string_view /*bytes*/,
+                                               std::size_t /*maxPixels*/) const override {
+        return Bitmap(3, 2);
+    }
 };
 
 using CampainLoaderTest = RuntimeTest;
@@ -43,6 +62,22 @@ TEST_F(CampainLoaderTest, AsksForAPictureOverHttpAndHttpsOnly) {
     }
     EXPECT_EQ(CampainLoader::start({.crossPromotionEnum = "OTHER", .imageURL = "http://a/b"}),
               nullptr);
+}
+
+TEST_F(CampainLoaderTest, GivesItsPictureUpOnceItHasCome) {
+    runtime->devices.http = std::make_shared<AnsweringHttp>();
+    runtime->devices.worker = std::make_shared<InlineWorker>();
+    runtime->devices.images = std::make_shared<AnyPicture>();
+    const auto loader =
+        CampainLoader::start({.crossPromotionEnum = "DIRECT_LINK", .imageURL = "http://a/b.png"});
+    int completions = 0;
+    const Handle completed = loader->complete.connect([&completions] { ++completions; });
+    EXPECT_EQ(loader->takeBitmap(), std::nullopt);
+    runtime->timers.advance({});
+    runtime->timers.advance({});
+    EXPECT_EQ(completions, 1);
+    EXPECT_EQ(loader->takeBitmap(), Bitmap(3, 2));
+    EXPECT_EQ(loader->takeBitmap(), std::nullopt);
 }
 
 } // namespace

@@ -57,7 +57,7 @@ protected:
     }
 
     /// The first campaign, due a day after it is fetched or shown, with those changes.
-    void offer(const json& changes = json::object()) {
+    void offer(const json& changes = json::object(), const std::string& path = CAMPAIGN) {
         json campaign{{"campaignId", 7},
                       {"crossPromotionTypeEnum", "DIRECT_LINK"},
                       {"displayInterval", 1},
@@ -66,7 +66,7 @@ protected:
                       {"maxVisualization", 100},
                       {"lastUpdate", 1}};
         campaign.update(changes);
-        service.answer(CAMPAIGN, {campaign.dump()});
+        service.answer(path, {campaign.dump()});
     }
 
     void offerSecondCampaign() {
@@ -133,6 +133,8 @@ protected:
 TEST_F(CrosspromotionTest, IsShownByItsIntervalAndUpToItsCapAcrossRestarts) {
     offer({{"displayInterval", 2}, {"maxVisualization", 2}});
     install();
+    // The home screen's first attempt came before the campaign.
+    EXPECT_TRUE(app().logged.contains("#CROSSPROMOTION : never shown, now "));
     const auto request = service.takeRequests(CAMPAIGN).at(0);
     EXPECT_EQ(request.method, "GET");
     EXPECT_EQ(request.target,
@@ -260,6 +262,14 @@ TEST_F(CrosspromotionTest, NoRedirectTakesTheCampaignRequestToAnotherHost) {
         EXPECT_EQ(elsewhere.takeRequests(CAMPAIGN).size(), 0U) << status;
     }
     EXPECT_EQ(elsewhere.takeRequests("/first.png").size(), 1U);
+}
+
+TEST_F(CrosspromotionTest, ARedirectWithinTheHostServesTheCampaign) {
+    offer({{"displayInterval", 0}}, "/moved");
+    service.answer(CAMPAIGN, {.status = 302, .location = service.url("/moved")});
+    install();
+    EXPECT_EQ(service.takeRequests("/moved").size(), 1U);
+    EXPECT_EQ(attemptAndClose(), FIRST_PICTURE);
 }
 
 TEST_F(CrosspromotionTest, AReplyOfMoreThanSixtyFourKilobytesIsRefused) {

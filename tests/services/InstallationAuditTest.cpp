@@ -99,6 +99,27 @@ TEST_F(InstallationAuditTest, NoRedirectTakesTheReportToAnotherHost) {
     EXPECT_THAT(formOfAStart(), HasSubstr(fmt::format("attemptNumber={}&", attempt)));
 }
 
+TEST_F(InstallationAuditTest, IsPostedAgainWhereItsHostMovesItFiveTimesAtMost) {
+    const auto hop = [](int number) { return fmt::format("/moved/{}", number); };
+    service.answer(PATH, {.status = 307, .location = hop(1)});
+    for (int number = 1; number <= 5; ++number) {
+        service.answer(hop(number), {.status = 307, .location = hop(number + 1)});
+    }
+    service.answer(hop(6), {R"({"success": true})"});
+    EXPECT_THAT(formOfAStart(), HasSubstr("attemptNumber=1&"));
+    EXPECT_EQ(service.takeRequests(hop(5)).size(), 1U);
+    EXPECT_EQ(service.takeRequests(hop(6)).size(), 0U);
+
+    service.answer(hop(5), {R"({"success": true})"});
+    const std::string form = formOfAStart();
+    EXPECT_THAT(form, HasSubstr("attemptNumber=2&"));
+    const auto moved = service.takeRequests(hop(5));
+    ASSERT_EQ(moved.size(), 1U);
+    EXPECT_EQ(moved[0].method, "POST");
+    EXPECT_EQ(moved[0].body, form);
+    EXPECT_EQ(formOfAStart(), "");
+}
+
 TEST_F(InstallationAuditTest, TheReplyIsLoggedEscapedAndCut) {
     const std::string body = "\x1B]0;title\x07\x1B[2J{\"success\":\n" + std::string(1000, 'x');
     service.answer(PATH, {body});

@@ -5,6 +5,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <list>
 #include <thread>
@@ -20,6 +21,15 @@ constexpr int SWEEP_INTERVAL_MS = 1000;
 
 bool isSuccess(long status) {
     return status >= 200 && status < 300;
+}
+
+/// Whether a redirect of that status has a POST posted again, as the rest do not.
+bool keepsTheMethod(long status) {
+    return status == 307 || status == 308;
+}
+
+bool isRedirect(long status) {
+    return status == 301 || status == 302 || status == 303 || keepsTheMethod(status);
 }
 
 /// libcurl's functions, looked up when the first request is sent. Linked in, libcurl and the TLS,
@@ -41,6 +51,11 @@ struct Curl {
     decltype(&curl_easy_setopt) easySetopt = nullptr;
     decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
     decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_url) url = nullptr;
+    decltype(&curl_url_cleanup) urlCleanup = nullptr;
+    decltype(&curl_url_set) urlSet = nullptr;
+    decltype(&curl_url_get) urlGet = nullptr;
+    decltype(&curl_free) free = nullptr;
 };
 
 /// Throws `sdl::Error` when libcurl is not installed. Once loaded it stays, as the TLS libraries
@@ -72,6 +87,11 @@ Curl loadCurl() {
     find(curl.easySetopt, "curl_easy_setopt");
     find(curl.easyGetinfo, "curl_easy_getinfo");
     find(curl.easyStrerror, "curl_easy_strerror");
+    find(curl.url, "curl_url");
+    find(curl.urlCleanup, "curl_url_cleanup");
+    find(curl.urlSet, "curl_url_set");
+    find(curl.urlGet, "curl_url_get");
+    find(curl.free, "curl_free");
     return curl;
 }
 
@@ -79,6 +99,58 @@ Curl loadCurl() {
 const Curl& curl() {
     static const Curl loaded = loadCurl();
     return loaded;
+}
+
+/// Where an address leads: its scheme, host and port, in lower case.
+struct Origin {
+    bool operator==(const Origin&) const = default;
+
+    std::string scheme;
+    std::string host;
+    std::string port;
+};
+
+std::string lowerCase(std::string text) {
+    std::ranges::transform(text, text.begin(), [](unsigned char byte) {
+        return static_cast<char>(std::tolower(byte));
+    });
+    return text;
+}
+
+/// Nothing for an address that libcurl cannot read.
+std::optional<Origin> originOf(const std::string& url) {
+    const std::unique_ptr<CURLU, void (*)(CURLU*)> parts(curl().url(), curl().urlCleanup);
+    if (!parts || curl().urlSet(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) {
+        return std::nullopt;
+    }
+    const auto part = [&parts](CURLUPart which) -> std::optional<std::string> {
+        char* text = nullptr;
+        if (curl().urlGet(parts.get(), which, &text, CURLU_DEFAULT_PORT) != CURLUE_OK) {
+            return std::nullopt;
+        }
+        std::string found = lowerCase(text);
+        curl().free(text);
+        return found;
+    };
+    auto scheme = part(CURLUPART_SCHEME);
+    auto host = part(CURLUPART_HOST);
+    auto port = part(CURLUPART_PORT);
+    if (!scheme || !host || !port) {
+        return std::nullopt;
+    }
+    return Origin{std::move(*scheme), std::move(*host), std::move(*port)};
+}
+
+/// The same host, by the same scheme and port, or by https where it was http.
+bool isWithinHost(const std::string& asked, const std::string& redirected) {
+    const auto from = originOf(asked);
+    const auto to = originOf(redirected);
+    if (!from || !to || from->host != to->host) {
+        return false;
+    }
+    const bool secured = from->scheme == "http" && to->scheme == "https" &&
+                         (to->port == from->port || (from->port == "80" && to->port == "443"));
+    return *from == *to || secured;
 }
 
 } // namespace
@@ -106,7 +178,8 @@ public:
         set(CURLOPT_URL, _request.url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
-        set(CURLOPT_FOLLOWLOCATION, _request.followRedirects ? 1L : 0L);
+        // libcurl would follow a redirect to any host; within the host they are followed here.
+        set(CURLOPT_FOLLOWLOCATION, _request.redirects == Redirects::ANY_HOST ? 1L : 0L);
         set(CURLOPT_MAXREDIRS, MAX_REDIRECTS);
         set(CURLOPT_TIMEOUT_MS, static_cast<long>(_request.timeout.count()));
         set(CURLOPT_NOSIGNAL, 1L);
@@ -140,6 +213,9 @@ public:
 
     /// Posts the response if there is one by now, and tells whether the transfer is over.
     bool settle(Mailbox& answers) {
+        if (_result == CURLE_OK && _request.redirects == Redirects::SAME_HOST) {
+            followWithinHost();
+        }
         if (_result) {
             Completion::answer(answers, _completion, takeResponse());
         }
@@ -156,6 +232,32 @@ private:
         }
         transfer._body.append(data, size);
         return size;
+    }
+
+    /// Sends the request again where a redirect within the host points. A redirect elsewhere is
+    /// left to be answered as an error of its status.
+    void followWithinHost() {
+        long status = 0;
+        char* location = nullptr;
+        curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
+        curl().easyGetinfo(_easy, CURLINFO_REDIRECT_URL, &location);
+        if (!isRedirect(status) || location == nullptr || !isWithinHost(_request.url, location)) {
+            return;
+        }
+        if (++_redirects > MAX_REDIRECTS) {
+            _result = CURLE_TOO_MANY_REDIRECTS;
+            return;
+        }
+        const std::string target = location;
+        curl().multiRemoveHandle(_multi, _easy);
+        set(CURLOPT_URL, target.c_str());
+        if (!keepsTheMethod(status)) {
+            set(CURLOPT_HTTPGET, 1L);
+        }
+        _body.clear();
+        _result = curl().multiAddHandle(_multi, _easy) == CURLM_OK
+                      ? std::nullopt
+                      : std::optional(CURLE_FAILED_INIT);
     }
 
     HttpResponse takeResponse() {
@@ -177,6 +279,7 @@ private:
     std::weak_ptr<Completion> _completion;
     std::string _body;
     std::optional<CURLcode> _result;
+    long _redirects = 0;
 };
 
 /// Runs all transfers on one thread, since even setting up TLS takes longer than a frame.

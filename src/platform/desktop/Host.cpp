@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 
@@ -53,9 +54,11 @@ void prepareDataFolder(const std::filesystem::path& folder) {
     if (failure) {
         throw std::system_error(failure, folder.string());
     }
-    // Permissions alone do not tell: a read-only file system, or root, answers otherwise.
-    const std::string probe = (folder / ".write-test").string();
-    const int file = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    // Permissions alone do not tell: a read-only file system, or root, answers otherwise. The
+    // probe is a new file of a name that nothing else has, so that no file of the player's is
+    // touched.
+    std::string probe = (folder / ".write-test-XXXXXX").string();
+    const int file = mkostemp(probe.data(), O_CLOEXEC);
     if (file < 0) {
         throw std::system_error(errno, std::generic_category(), folder.string());
     }

@@ -45,16 +45,23 @@ public:
     virtual void stopAll() = 0;
 };
 
+/// Where a request follows a redirect, five at most in a row. A POST is posted again after a 307 or
+/// a 308, and becomes a GET after any other, as in a browser.
+enum class Redirects {
+    ANY_HOST,
+    /// To another path of the host asked, or from http to https of it; a redirect to any other
+    /// place is an error. For a request that carries what only its own host may see, or whose
+    /// answer only its own host may give.
+    SAME_HOST,
+};
+
 struct HttpRequest {
     std::string url;
     /// A form-encoded body makes the request a POST.
     std::optional<std::string> form;
     std::size_t maxBytes = 1 << 20;
     std::chrono::milliseconds timeout = std::chrono::seconds(30);
-    /// Whether a redirect, to whatever host, is followed. When not, a redirect is an error: a
-    /// request that carries what only its own host may see, or whose answer only its own host may
-    /// give, stays with that host.
-    bool followRedirects = true;
+    Redirects redirects = Redirects::ANY_HOST;
 };
 
 struct HttpError {

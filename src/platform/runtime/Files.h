@@ -12,7 +12,8 @@ namespace platform {
 [[nodiscard]] std::optional<std::string> readFile(const std::filesystem::path& file);
 
 /// Gives the file this content, atomically and durably, and makes its folder if need be. A failure
-/// is a `std::system_error`, and never leaves the file half written.
+/// is a `std::system_error`, and never leaves the file half written. Only another writer of the
+/// same file, in any thread or process, is waited for.
 void replaceFile(const std::filesystem::path& file, std::string_view bytes);
 
 /// A new folder under the system's temporary folder, removed with all it holds on destruction.

@@ -26,7 +26,7 @@ DirectLinkLoader::DirectLinkLoader(const Campain& campain) : _address(campain.im
 
 void DirectLinkLoader::load() {
     const auto onPicture = [this](platform::Bitmap picture) {
-        _picture = std::make_shared<platform::Bitmap>(std::move(picture));
+        _picture = std::move(picture);
         complete.emit();
     };
     const auto onFailure = [this](platform::PictureFailure failure) {

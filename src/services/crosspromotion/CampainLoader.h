@@ -5,6 +5,9 @@
 #include "platform/core/Signal.h"
 #include "services/crosspromotion/Campain.h"
 
+#include <optional>
+#include <utility>
+
 namespace belote {
 
 /// How long a request that got no answer waits, on the frame clock, before it is sent again.
@@ -17,8 +20,8 @@ public:
 
     virtual ~CampainLoader() = default;
 
-    /// Null until the picture has come.
-    [[nodiscard]] virtual std::shared_ptr<platform::Bitmap> getBitmapData() const = 0;
+    /// Gives the picture up, once it has come, and has none from then on.
+    [[nodiscard]] virtual std::optional<platform::Bitmap> takeBitmap() = 0;
 
     platform::Signal<> complete;
 };
@@ -28,15 +31,15 @@ class DirectLinkLoader : public CampainLoader {
 public:
     explicit DirectLinkLoader(const Campain& campain);
 
-    [[nodiscard]] std::shared_ptr<platform::Bitmap> getBitmapData() const override {
-        return _picture;
+    [[nodiscard]] std::optional<platform::Bitmap> takeBitmap() override {
+        return std::exchange(_picture, std::nullopt);
     }
 
 private:
     void load();
 
     std::string _address;
-    std::shared_ptr<platform::Bitmap> _picture;
+    std::optional<platform::Bitmap> _picture;
     platform::Handle _request;
     platform::Handle _retry;
 };

@@ -7,8 +7,6 @@
 #include "services/crosspromotion/CampainLoader.h"
 #include "services/crosspromotion/PromotionOverlay.h"
 
-#include <cmath>
-
 namespace belote {
 namespace {
 
@@ -27,9 +25,15 @@ std::optional<std::string> campaignAddress(const std::string& appName, const std
 }
 
 void logAttempt(const Campain& campain, platform::WallTime now) {
-    trace("#CROSSPROMOTION : last shown {:.0f}, due {:.0f}, now {}: {}",
-          campain.updateDateToShow.value_or(NAN), campain.dueDate().value_or(NAN),
-          now.time_since_epoch().count(), campain.isDue(now));
+    // A campaign that has neither been fetched nor shown has no time of either.
+    if (const auto due = campain.dueDate()) {
+        trace("#CROSSPROMOTION : last shown {:.0f}, due {:.0f}, now {}: {}",
+              campain.updateDateToShow.value_or(0), *due, now.time_since_epoch().count(),
+              campain.isDue(now));
+    } else {
+        trace("#CROSSPROMOTION : never shown, now {}: {}", now.time_since_epoch().count(),
+              campain.isDue(now));
+    }
     trace("#CROSSPROMOTION : shown {} of {}", campain.currentVisualization,
           campain.maxVisualization);
 }
@@ -52,7 +56,9 @@ void Crosspromotion::wire(platform::Wiring& wiring) {
 void Crosspromotion::loadCampain() {
     if (_address) {
         _request = Runtime::current().devices.http->send(
-            {.url = *_address, .maxBytes = MAX_REPLY_BYTES, .followRedirects = false},
+            {.url = *_address,
+             .maxBytes = MAX_REPLY_BYTES,
+             .redirects = platform::Redirects::SAME_HOST},
             std::bind_front(&Crosspromotion::onResponse, this));
     }
 }
@@ -125,9 +131,11 @@ void Crosspromotion::loadPicture() {
 
 // The picture is held once it is stored, so that a show never waits for the store.
 void Crosspromotion::keepPicture() {
-    const std::shared_ptr<platform::Bitmap> bitmap = _loader->getBitmapData();
-    _pictureStore.write(bitmap, _campain,
-                        [this, bitmap] { _picture = Texture::fromBitmap(std::move(*bitmap)); });
+    if (auto bitmap = _loader->takeBitmap()) {
+        _pictureStore.write(std::move(*bitmap), _campain, [this](platform::Bitmap stored) {
+            _picture = Texture::fromBitmap(std::move(stored));
+        });
+    }
 }
 
 void Crosspromotion::forgetPicture() {

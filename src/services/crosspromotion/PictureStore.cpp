@@ -50,11 +50,13 @@ std::optional<ImageCache> PictureStore::read() const {
     return SharedObjectStore::unpack<ImageCache>(record->second, RECORD);
 }
 
-void PictureStore::write(std::shared_ptr<const platform::Bitmap> picture, const Campain& owner,
-                         std::function<void()> done) {
-    run([file = _file, picture = std::move(picture),
-         owner] { return replace(file, ImageCache::fromBitmapData(*picture, owner)); },
-        std::move(done));
+// The work only reads the picture, and may outlive a cancelled job; `done` comes after it.
+void PictureStore::write(platform::Bitmap picture, const Campain& owner,
+                         std::function<void(platform::Bitmap)> done) {
+    auto held = std::make_shared<platform::Bitmap>(std::move(picture));
+    run([file = _file, read = std::shared_ptr<const platform::Bitmap>(held),
+         owner] { return replace(file, ImageCache::fromBitmapData(*read, owner)); },
+        [held, done = std::move(done)] { done(std::move(*held)); });
 }
 
 void PictureStore::write(ImageCache cache) {

@@ -21,11 +21,10 @@ public:
     /// Reads the picture now; nothing when there is none or it is damaged.
     [[nodiscard]] std::optional<ImageCache> read() const;
 
-    /// Converts the picture for its owner and writes it, away from the game's thread; then calls
-    /// `done`, between frames, whether or not it could be written. The picture is left untouched,
-    /// and is not to be touched until then.
-    void write(std::shared_ptr<const platform::Bitmap> picture, const Campain& owner,
-               std::function<void()> done);
+    /// Converts the picture for its owner and writes it, away from the game's thread; then hands it
+    /// back to `done`, between frames, whether or not it could be written.
+    void write(platform::Bitmap picture, const Campain& owner,
+               std::function<void(platform::Bitmap)> done);
 
     /// The same for a picture already converted.
     void write(ImageCache cache);

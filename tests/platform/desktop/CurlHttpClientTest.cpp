@@ -1,8 +1,10 @@
 #include "platform/desktop/CurlHttpClient.h"
 
+#include "platform/runtime/Url.h"
 #include "support/LoopbackServer.h"
 
 #include <curl/curl.h>
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -22,8 +24,22 @@ protected:
         routes.Post("/form",
                     [](auto& asked, auto& reply) { reply.body = asked.get_param_value("b"); });
         routes.Get("/broken", [](auto&, auto& reply) { reply.status = 500; });
-        routes.Get("/go", [](auto& asked, auto& reply) {
-            reply.set_redirect(asked.get_param_value("to"));
+        const auto go = [](const httplib::Request& asked, httplib::Response& reply) {
+            const std::string status = asked.get_param_value("status");
+            reply.set_redirect(asked.get_param_value("to"),
+                               status.empty() ? 302 : std::stoi(status));
+        };
+        routes.Get("/go", go).Post("/go", go);
+        const auto echo = [](const httplib::Request& asked, httplib::Response& reply) {
+            reply.body = asked.method + " " + asked.body;
+        };
+        routes.Get("/echo", echo).Post("/echo", echo);
+        // Each of the hops is one redirect.
+        routes.Post(R"(/hops/(\d+))", [](auto& asked, auto& reply) {
+            const int hops = std::stoi(asked.matches[1]);
+            if (hops > 0) {
+                reply.set_redirect("/hops/" + std::to_string(hops - 1), 307);
+            }
         });
         routes.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
         routes.Get("/hang", [this](auto&, auto&) { testOver.wait(); });
@@ -50,7 +66,7 @@ TEST_F(CurlHttpClientTest, GetsPostsAndFollowsRedirects) {
     EXPECT_EQ(fetch({.url = server.url("/form"), .form = "a=1&b=x%20y"}).body, "x y");
 }
 
-TEST_F(CurlHttpClientTest, ARequestThatFollowsNoRedirectStaysWithItsHost) {
+TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsNoRedirectAway) {
     std::atomic<int> visits = 0;
     const LoopbackServer elsewhere([&visits](httplib::Server& routes) {
         routes.Get("/ten", [&visits](auto&, auto& reply) {
@@ -62,9 +78,55 @@ TEST_F(CurlHttpClientTest, ARequestThatFollowsNoRedirectStaysWithItsHost) {
     EXPECT_EQ(fetch({.url = away}).body, "0123456789");
     EXPECT_EQ(visits, 1);
 
-    const HttpResponse response = fetch({.url = away, .followRedirects = false});
+    const HttpResponse response = fetch({.url = away, .redirects = Redirects::SAME_HOST});
     EXPECT_EQ(response.error.value_or(HttpError{}).number, 302);
     EXPECT_EQ(visits, 1);
+}
+
+// The form is posted again only where the status says that the method stays.
+TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsRedirectsWithinIt) {
+    const auto moved = [this](int status, const std::string& to) {
+        return server.url(fmt::format("/go?status={}&to={}", status, percentEncode(to)));
+    };
+    const std::vector<std::tuple<std::string, std::optional<std::string>, std::string>> cases{
+        {moved(307, "/echo"), "a=1", "POST a=1"},
+        {moved(308, server.url("/echo")), "a=1", "POST a=1"},
+        {moved(303, "/echo"), "a=1", "GET "},
+        {moved(302, "/echo"), "a=1", "GET "},
+        {moved(301, "/echo"), "a=1", "GET "},
+        {moved(307, "/echo"), std::nullopt, "GET "},
+        {moved(302, moved(307, "/echo")), "a=1", "GET "},
+    };
+    for (const auto& [url, form, echoed] : cases) {
+        SCOPED_TRACE(url);
+        const HttpResponse response =
+            fetch({.url = url, .form = form, .redirects = Redirects::SAME_HOST});
+        EXPECT_FALSE(response.error);
+        EXPECT_EQ(response.body, echoed);
+    }
+    const auto hops = [this](int count) {
+        return fetch({.url = server.url(fmt::format("/hops/{}", count)),
+                      .form = "a=1",
+                      .redirects = Redirects::SAME_HOST});
+    };
+    EXPECT_FALSE(hops(5).error);
+    EXPECT_EQ(hops(6).error.value_or(HttpError{}).number, CURLE_TOO_MANY_REDIRECTS);
+}
+
+// Followed, the redirect to https meets a server that speaks no TLS; not followed, it is an error
+// of its status.
+TEST_F(CurlHttpClientTest, ARequestForItsHostAloneMayMoveToHttpsOfTheSameHostOnly) {
+    const std::string secure = "https" + server.url("/echo").substr(4);
+    const std::string otherPort = "https://127.0.0.1:1/echo";
+    const std::string otherName = "http://localhost" + server.url("/echo").substr(16);
+    const std::vector<std::pair<std::string, int>> cases{
+        {secure, CURLE_SSL_CONNECT_ERROR}, {otherPort, 307}, {otherName, 307}};
+    for (const auto& [to, number] : cases) {
+        SCOPED_TRACE(to);
+        const std::string url = server.url("/go?status=307&to=" + percentEncode(to));
+        const HttpResponse response = fetch({.url = url, .redirects = Redirects::SAME_HOST});
+        EXPECT_EQ(response.error.value_or(HttpError{}).number, number);
+    }
 }
 
 TEST_F(CurlHttpClientTest, ReportsEveryFailureWithItsNumber) {

@@ -1,6 +1,7 @@
 #include "platform/desktop/Host.h"
 
 #include "platform/desktop/DesktopSystem.h"
+#include "platform/runtime/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,19 @@ TEST(Host, TakesTheDataFolderFromAnAbsoluteXdgPathOnly) {
     EXPECT_EQ(host::dataFolder("game"), "/data/game");
     setenv("XDG_DATA_HOME", "data", 1);
     EXPECT_EQ(host::dataFolder("game"), "/home/anne/.local/share/game");
+}
+
+TEST(Host, ProvesTheDataFolderWritableWithoutTouchingAFileInIt) {
+    const TemporaryFolder folder;
+    const auto players = folder.path() / ".write-test";
+    replaceFile(players, "the player's");
+    host::prepareDataFolder(folder.path());
+    EXPECT_EQ(readFile(players), "the player's");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    host::prepareDataFolder(folder.path() / "made/anew");
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "made/anew"));
+    EXPECT_THROW(host::prepareDataFolder(players), std::system_error);
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 //                                                    content, read at each request (empty for an
 //                                                    empty answer), serves /picture.png and
 //                                                    confirms installation reports
+//         --moved                                    the same under /moved: the report is sent
+//                                                    there by a 307, the campaign by a 302
 //     belote-service ADDRESS PORT --redirect-to URL  sends every request on to URL, same path
 #include "platform/desktop/Screenshot.h"
 #include "platform/runtime/Files.h"
@@ -24,9 +26,14 @@ struct Arguments {
     std::string campaign;
     int pictureSize = 2048;
     double pictureDelay = 0;
+    bool moved = false;
     std::string redirectTo;
     int status = 307;
 };
+
+constexpr std::string_view CAMPAIGN_PATH = "/site/crosspromotion/getCampaign";
+constexpr std::string_view REPORT_PATH = "/site/mobile/audit/installation/v3";
+constexpr std::string_view MOVED = "/moved";
 
 /// Bands of colour with a little noise in the red, so that the file is about as large as that of a
 /// photograph of that size.
@@ -48,7 +55,8 @@ std::string picture(int size) {
 }
 
 void serveCampaign(httplib::Server& server, const Arguments& arguments) {
-    server.Get("/site/crosspromotion/getCampaign", [&arguments](auto&, auto& reply) {
+    const std::string prefix(arguments.moved ? MOVED : "");
+    server.Get(prefix + std::string(CAMPAIGN_PATH), [&arguments](auto&, auto& reply) {
         reply.set_content(platform::readFile(arguments.campaign).value_or(""), "application/json");
     });
     server.Get("/picture.png",
@@ -57,9 +65,18 @@ void serveCampaign(httplib::Server& server, const Arguments& arguments) {
                    std::this_thread::sleep_for(delay);
                    reply.set_content(png, "image/png");
                });
-    server.Post("/site/mobile/audit/installation/v3", [](auto&, auto& reply) {
+    server.Post(prefix + std::string(REPORT_PATH), [](auto&, auto& reply) {
         reply.set_content(R"({"success": true})", "application/json");
     });
+    if (arguments.moved) {
+        const auto moveBy = [](int status) {
+            return [status](const httplib::Request& asked, httplib::Response& reply) {
+                reply.set_redirect(std::string(MOVED) + asked.target, status);
+            };
+        };
+        server.Get(std::string(CAMPAIGN_PATH), moveBy(302));
+        server.Post(std::string(REPORT_PATH), moveBy(307));
+    }
 }
 
 int serve(const Arguments& arguments) {
@@ -96,6 +113,8 @@ int main(int argc, char** argv) {
     auto* campaign = commandLine.add_option("--campaign", arguments.campaign, "The reply's file");
     commandLine.add_option("--picture-size", arguments.pictureSize)->capture_default_str();
     commandLine.add_option("--picture-delay", arguments.pictureDelay, "Seconds before it is sent");
+    commandLine.add_flag("--moved", arguments.moved, "Sends the report and the campaign elsewhere")
+        ->needs(campaign);
     commandLine.add_option("--redirect-to", arguments.redirectTo, "Where to send every request")
         ->excludes(campaign);
     commandLine.add_option("--status", arguments.status, "Of the redirect")->capture_default_str();
