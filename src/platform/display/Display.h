@@ -107,6 +107,7 @@ private:
     std::optional<Press> _press;
     /// The last touch that ended where it began.
     std::optional<Tap> _lastTap;
+    /// How many times a screen, a menu, a popup or a step has come or gone.
     std::uint64_t _scene = 0;
     /// Without a window manager, no event ever says that the window has the focus.
     bool _windowFocused = true;
