@@ -143,25 +143,19 @@ struct Reach {
 
 } // namespace
 
+// clang-format off
 const Monkey::Move Monkey::WILD_MOVES[] = {
-    {&Monkey::tapControl, 130},
-    {&Monkey::tapTwice, 12},
-    {&Monkey::tapQuickly, 12},
-    {&Monkey::tapAnywhere, 20},
-    {&Monkey::drag, 12},
-    {&Monkey::putFingerDown, 24},
-    {&Monkey::moveFinger, 6},
-    {&Monkey::turnWheel, 8},
-    {&Monkey::pressBack, 30},
-    {&Monkey::pressMenu, 20},
-    {&Monkey::toggleFocus, 14},
-    {&Monkey::waitBriefly, 60},
-    {&Monkey::waitForNextCalls, 30},
-    {&Monkey::jumpInTime, 6},
-    {&Monkey::restart, 1},
-    {&Monkey::playPlainly, 20},
+    {&Monkey::tapControl, 130},      {&Monkey::tapTwice, 12},
+    {&Monkey::tapQuickly, 12},       {&Monkey::tapAnywhere, 20},
+    {&Monkey::drag, 12},             {&Monkey::putFingerDown, 24},
+    {&Monkey::moveFinger, 6},        {&Monkey::turnWheel, 8},
+    {&Monkey::pressBack, 30},        {&Monkey::pressMenu, 20},
+    {&Monkey::toggleFocus, 14},      {&Monkey::waitBriefly, 60},
+    {&Monkey::waitForNextCalls, 30}, {&Monkey::jumpInTime, 6},
+    {&Monkey::restart, 1},           {&Monkey::playPlainly, 20},
     {&Monkey::tapBackIntoFocus, 10},
 };
+// clang-format on
 
 Monkey::Monkey(std::uint64_t seed, Journal& journal)
     : _journal(journal), _random(seed), _app(anyInstallation(_random, seed)),
