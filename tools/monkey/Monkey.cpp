@@ -68,19 +68,22 @@ std::optional<std::string> savedGame() {
     return PersistentDataHelper::getData(PersistentDataHelper::OFFLINE_MATCH);
 }
 
-/// What a press can change: the history, what shows, and the requests sent to the game.
+/// What a press can change: the history, what shows, the requests sent to the game and the links
+/// opened.
 struct Scene {
     explicit Scene(const AppHarness& app)
         : history(app.history()), objects(app.visibleObjects()),
-          requests(std::ranges::count_if(app.logged.lines, [](const std::string& line) {
-              return line.starts_with("GAMEHELPER:");
-          })) {}
+          requests(std::ranges::count_if(
+              app.logged.lines,
+              [](const std::string& line) { return line.starts_with("GAMEHELPER:"); })),
+          links(app.links.size()) {}
 
     bool operator==(const Scene&) const = default;
 
     std::vector<std::string> history;
     std::vector<DisplayObject*> objects;
     std::ptrdiff_t requests;
+    std::size_t links;
 };
 
 template <class T>
@@ -108,11 +111,13 @@ void forEachUnder(const Sprite& parent, const std::function<void(const DisplayOb
 }
 
 /// What a press at a place would reach. A tap counts when its press reaches what the tap before
-/// reached: the same screens and menus, no popup come or gone, the same step of the tutorial, and
-/// the same object under the finger. Otherwise, soon after, it is the second press of a double tap.
+/// reached: the same screens and menus, no popup come or gone, the same step of the tutorial, no
+/// link opened, and the same object under the finger. Otherwise, soon after, it is the second
+/// press of a double tap.
 struct Reach {
     Reach(const AppHarness& app, Point point, int popupChanges)
-        : popupChanges(popupChanges), target(weakOf(Display::current().hitTest(point))) {
+        : popupChanges(popupChanges), links(app.links.size()),
+          target(weakOf(Display::current().hitTest(point))) {
         const Sprite& root = app.bean<ViewManager>().root();
         for (const auto& view : root.children()) {
             layers.emplace_back(view);
@@ -127,7 +132,7 @@ struct Reach {
 
     bool operator==(const Reach& other) const {
         return std::ranges::equal(layers, other.layers, isSame<DisplayObject>) &&
-               popupChanges == other.popupChanges && step == other.step &&
+               popupChanges == other.popupChanges && step == other.step && links == other.links &&
                isSame(target, other.target);
     }
 
@@ -138,6 +143,7 @@ struct Reach {
     std::vector<std::weak_ptr<DisplayObject>> layers;
     int popupChanges;
     std::vector<std::string> step;
+    std::size_t links;
     std::weak_ptr<DisplayObject> target;
 };
 

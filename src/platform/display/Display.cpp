@@ -54,6 +54,7 @@ Display::Display() {
     const Capabilities& device = Runtime::current().options.capabilities;
     _stage->size = _nativeLayer->size = {static_cast<double>(device.screenWidth),
                                          static_cast<double>(device.screenHeight)};
+    _linkOpened = Runtime::current().linkOpened.connect([this] { changeScene(); });
 }
 
 Display::~Display() {

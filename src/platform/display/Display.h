@@ -111,6 +111,8 @@ private:
     std::uint64_t _scene = 0;
     /// Without a window manager, no event ever says that the window has the focus.
     bool _windowFocused = true;
+    /// An opened link brings a page up in another window, which takes the focus only a while later.
+    Handle _linkOpened;
 };
 
 } // namespace platform
