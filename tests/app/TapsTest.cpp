@@ -103,6 +103,13 @@ TEST_F(TapsTest, ADoubleClickOpensOnlyWhatItsFirstClickOpens) {
     }
 }
 
+// The page opens in another window, which takes the focus only once the second click is in.
+TEST_F(TapsTest, ADoubleClickOpensALinkOnce) {
+    launch({.settings = {{"BELOTE_PUBLISHER", "Cartes & Cie"}}});
+    app().doubleTapAt(bounds("btnMoreGames_fr").centre(), DOUBLE_CLICK_GAP);
+    EXPECT_EQ(app().links.size(), 1);
+}
+
 TEST_F(TapsTest, ASlowerSecondClickIsATapOfItsOwn) {
     const Rect play = bounds(PLAY);
     app().tap(PLAY);

@@ -178,7 +178,21 @@ void AppHarness::tapAt(Point point) {
 void AppHarness::doubleTapAt(Point point, Duration gap) {
     tapAt(point);
     advance(gap);
+    holdAt(point, {});
+}
+
+void AppHarness::tapsAt(Point point, int count, Duration every) {
+    for (int tap = 0; tap < count; ++tap) {
+        if (tap > 0) {
+            advance(every);
+        }
+        holdAt(point, {});
+    }
+}
+
+void AppHarness::holdAt(Point point, Duration hold) {
     touch(TouchPhase::BEGAN, point);
+    advance(hold);
     touch(TouchPhase::ENDED, point);
 }
 

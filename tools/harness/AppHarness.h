@@ -67,6 +67,10 @@ public:
     void tapAt(platform::Point point);
     /// Two taps at one place, the second pressed that long after the first is lifted.
     void doubleTapAt(platform::Point point, Duration gap);
+    /// At a player's rhythm, waiting out nothing: that many taps at one place, one every `every`.
+    void tapsAt(platform::Point point, int count, Duration every);
+    /// A press held that long, waiting out nothing before it.
+    void holdAt(platform::Point point, Duration hold);
     void touch(platform::TouchPhase phase, platform::Point point);
     void drag(platform::Point from, platform::Point to);
     void wheel(platform::Point point, double notchesDown);

@@ -6,8 +6,11 @@
 #include "model/PersistentDataHelper.h"
 #include "monkey/Invariants.h"
 #include "platform/display/Frame.h"
+#include "platform/wiring/ViewManager.h"
+#include "ui/base/PopupView.h"
 #include "ui/popups/WaitingPlayersPopupView.h"
 #include "ui/results/EndMatchPopupView.h"
+#include "ui/tutorial/TutorialView.h"
 
 #include <fmt/ranges.h>
 
@@ -27,6 +30,11 @@ constexpr std::array WAIT_LIMITS_MS{50, 400, 1'500, 6'000};
 /// How long apart a hand that means one tap presses twice.
 constexpr int FASTEST_DOUBLE_TAP_MS = 50;
 constexpr int SLOWEST_DOUBLE_TAP_MS = 150;
+/// A player who raises a bid, or flips a switch and back, taps one control again and again.
+constexpr int FEWEST_QUICK_TAPS = 3;
+constexpr int MOST_QUICK_TAPS = 6;
+constexpr int FASTEST_QUICK_TAP_MS = 120;
+constexpr int SLOWEST_QUICK_TAP_MS = 250;
 constexpr int LONGEST_JUMP_MS = 600'000;
 /// Long enough for the rate prompt to fall due.
 constexpr int MOST_HOURS_AWAY = 7 * 24;
@@ -60,33 +68,100 @@ std::optional<std::string> savedGame() {
     return PersistentDataHelper::getData(PersistentDataHelper::OFFLINE_MATCH);
 }
 
-/// What a press can change: the history, what shows, and the requests sent to the game.
+/// What a press can change: the history, what shows, the requests sent to the game and the links
+/// opened.
 struct Scene {
     explicit Scene(const AppHarness& app)
         : history(app.history()), objects(app.visibleObjects()),
-          requests(std::ranges::count_if(app.logged.lines, [](const std::string& line) {
-              return line.starts_with("GAMEHELPER:");
-          })) {}
+          requests(std::ranges::count_if(
+              app.logged.lines,
+              [](const std::string& line) { return line.starts_with("GAMEHELPER:"); })),
+          links(app.links.size()) {}
 
     bool operator==(const Scene&) const = default;
 
     std::vector<std::string> history;
     std::vector<DisplayObject*> objects;
     std::ptrdiff_t requests;
+    std::size_t links;
+};
+
+template <class T>
+bool isSame(const std::weak_ptr<T>& one, const std::weak_ptr<T>& other) {
+    return !one.owner_before(other) && !other.owner_before(one);
+}
+
+bool isInTutorial(const DisplayObject& object) {
+    for (const DisplayObject* link = &object; link != nullptr; link = link->parent()) {
+        if (dynamic_cast<const TutorialView*>(link) != nullptr) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// Every object under the sprite, hidden ones too.
+void forEachUnder(const Sprite& parent, const std::function<void(const DisplayObject&)>& visit) {
+    for (const auto& child : parent.children()) {
+        visit(*child);
+        if (const auto* sprite = dynamic_cast<const Sprite*>(child.get())) {
+            forEachUnder(*sprite, visit);
+        }
+    }
+}
+
+/// What a press at a place would reach. A tap counts when its press reaches what the tap before
+/// reached: the same screens and menus, no popup come or gone, the same step of the tutorial, no
+/// link opened, and the same object under the finger. Otherwise, soon after, it is the second
+/// press of a double tap.
+struct Reach {
+    Reach(const AppHarness& app, Point point, int popupChanges)
+        : popupChanges(popupChanges), links(app.links.size()),
+          target(weakOf(Display::current().hitTest(point))) {
+        const Sprite& root = app.bean<ViewManager>().root();
+        for (const auto& view : root.children()) {
+            layers.emplace_back(view);
+        }
+        forEachUnder(Display::current().stage(), [this](const DisplayObject& object) {
+            if (const auto* text = dynamic_cast<const TextField*>(&object);
+                text != nullptr && isInTutorial(*text)) {
+                step.push_back(text->text);
+            }
+        });
+    }
+
+    bool operator==(const Reach& other) const {
+        return std::ranges::equal(layers, other.layers, isSame<DisplayObject>) &&
+               popupChanges == other.popupChanges && step == other.step && links == other.links &&
+               isSame(target, other.target);
+    }
+
+    static std::weak_ptr<DisplayObject> weakOf(DisplayObject* object) {
+        return object != nullptr ? object->weak_from_this() : std::weak_ptr<DisplayObject>();
+    }
+
+    std::vector<std::weak_ptr<DisplayObject>> layers;
+    int popupChanges;
+    std::vector<std::string> step;
+    std::size_t links;
+    std::weak_ptr<DisplayObject> target;
 };
 
 } // namespace
 
+// clang-format off
 const Monkey::Move Monkey::WILD_MOVES[] = {
-    {&Monkey::tapControl, 130},   {&Monkey::tapTwice, 12},
-    {&Monkey::tapAnywhere, 20},   {&Monkey::drag, 12},
-    {&Monkey::putFingerDown, 24}, {&Monkey::moveFinger, 6},
-    {&Monkey::turnWheel, 8},      {&Monkey::pressBack, 30},
-    {&Monkey::pressMenu, 20},     {&Monkey::toggleFocus, 14},
-    {&Monkey::waitBriefly, 60},   {&Monkey::waitForNextCalls, 30},
-    {&Monkey::jumpInTime, 6},     {&Monkey::restart, 1},
-    {&Monkey::playPlainly, 20},   {&Monkey::tapBackIntoFocus, 10},
+    {&Monkey::tapControl, 130},      {&Monkey::tapTwice, 12},
+    {&Monkey::tapQuickly, 12},       {&Monkey::tapAnywhere, 20},
+    {&Monkey::drag, 12},             {&Monkey::putFingerDown, 24},
+    {&Monkey::moveFinger, 6},        {&Monkey::turnWheel, 8},
+    {&Monkey::pressBack, 30},        {&Monkey::pressMenu, 20},
+    {&Monkey::toggleFocus, 14},      {&Monkey::waitBriefly, 60},
+    {&Monkey::waitForNextCalls, 30}, {&Monkey::jumpInTime, 6},
+    {&Monkey::restart, 1},           {&Monkey::playPlainly, 20},
+    {&Monkey::tapBackIntoFocus, 10},
 };
+// clang-format on
 
 Monkey::Monkey(std::uint64_t seed, Journal& journal)
     : _journal(journal), _random(seed), _app(anyInstallation(_random, seed)),
@@ -157,22 +232,57 @@ void Monkey::tapControl() {
     tapAt(point);
 }
 
-// Whatever the first tap has brought up, the second press does not reach it.
 void Monkey::tapTwice() {
+    tapRepeatedly(2,
+                  milliseconds(FASTEST_DOUBLE_TAP_MS +
+                               _random.below(SLOWEST_DOUBLE_TAP_MS - FASTEST_DOUBLE_TAP_MS + 1)));
+}
+
+void Monkey::tapQuickly() {
+    const int taps = FEWEST_QUICK_TAPS + _random.below(MOST_QUICK_TAPS - FEWEST_QUICK_TAPS + 1);
+    tapRepeatedly(taps,
+                  milliseconds(FASTEST_QUICK_TAP_MS +
+                               _random.below(SLOWEST_QUICK_TAP_MS - FASTEST_QUICK_TAP_MS + 1)));
+}
+
+// A control that stays, showing what it showed, takes every tap. Whatever a tap has brought up or
+// uncovered, a press soon after does not reach it.
+void Monkey::tapRepeatedly(int taps, milliseconds every) {
     const auto [point, control] = aimAtControl();
-    const milliseconds gap(FASTEST_DOUBLE_TAP_MS +
-                           _random.below(SLOWEST_DOUBLE_TAP_MS - FASTEST_DOUBLE_TAP_MS + 1));
-    note(fmt::format("tap twice {}, {} ms apart", control, gap.count()));
-    tapAt(point);
-    if (_app.hasQuit()) {
-        return;
+    note(fmt::format("tap {} {} times, {} ms apart", control, taps, every.count()));
+    takeFocus();
+    // The first tap is meant, however soon after the last move it comes.
+    if (const Duration wait = Display::current().untilSeparatePress(point);
+        wait > Duration::zero()) {
+        _app.advance(wait);
     }
-    _app.advance(gap);
-    const Scene before(_app);
-    touch(TouchPhase::BEGAN, point);
-    touch(TouchPhase::ENDED, point);
-    if (!_app.hasQuit() && Scene(_app) != before) {
-        throw std::runtime_error("a double tap has opened two things");
+    std::optional<Reach> tapped;
+    for (int tap = 0; tap < taps && !_app.hasQuit(); ++tap) {
+        if (tap > 0) {
+            _app.advance(every);
+        }
+        const Reach reach(_app, point, _popupChanges);
+        const bool counts = !tapped || *tapped == reach;
+        const Scene before(_app);
+        int presses = 0;
+        Handle listener;
+        const bool aims = !reach.target.expired();
+        if (aims) {
+            listener = reach.target.lock()->touched.connect([&presses](const TouchEvent& touch) {
+                presses += touch.phase == TouchPhase::BEGAN ? 1 : 0;
+            });
+        }
+        touch(TouchPhase::BEGAN, point);
+        touch(TouchPhase::ENDED, point);
+        if (counts && aims && presses == 0) {
+            throw std::runtime_error(fmt::format("tap {} of {} was lost", tap + 1, taps));
+        }
+        if (!counts && (presses > 0 || (!_app.hasQuit() && Scene(_app) != before))) {
+            throw std::runtime_error("a second press has reached what the tap before changed");
+        }
+        if (counts) {
+            tapped = reach;
+        }
     }
 }
 
@@ -362,6 +472,12 @@ void Monkey::watchRun() {
                     _app.options.device.screenHeight, _app.options.standIns ? "with" : "without");
     _listeners.push_back(
         _app.bus().on(TableEvent::ADD_END_MATCH_POPUP, [this] { ++_journal.deals; }));
+    Stage& stage = Display::current().stage();
+    for (Signal<DisplayObject&>* signal : {&stage.added, &stage.removed}) {
+        _listeners.push_back(signal->connect([this](DisplayObject& object) {
+            _popupChanges += dynamic_cast<const PopupView*>(&object) != nullptr ? 1 : 0;
+        }));
+    }
     _listeners.push_back(_app.bus().on(ScreenNavigationEvent::NAVIGATE_TO_END_GAME_SCREENS,
                                        [this] { ++_journal.games; }));
     for (const auto play :

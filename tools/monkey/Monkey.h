@@ -8,8 +8,9 @@ namespace belote {
 
 /// Input that is only random seldom gets through a deal. So calm spells of plain play alternate
 /// with wild ones, which tend to begin just when something has opened, closed or ended.
-/// Every method throws when an invariant breaks: those of `brokenInvariants`, and that the second
-/// press of a double tap, and a tap that brings the focus back, send nothing and open nothing.
+/// Every method throws when an invariant breaks: those of `brokenInvariants`, that quick taps on a
+/// control that stays all reach it, and that the second press of a double tap that would reach
+/// something new, and a tap that brings the focus back, send nothing and open nothing.
 class Monkey {
 public:
     /// The seed also chooses the screen, the stand-ins and whether the tutorial is still to come.
@@ -30,6 +31,7 @@ private:
     void playPlainly();
     void tapControl();
     void tapTwice();
+    void tapQuickly();
     void tapAnywhere();
     void drag();
     void putFingerDown();
@@ -48,6 +50,7 @@ private:
     void makeWildMove();
     void touch(platform::TouchPhase phase, platform::Point point);
     void tapAt(platform::Point point);
+    void tapRepeatedly(int taps, std::chrono::milliseconds every);
     void tapForFocus(platform::Point point);
     void takeFocus();
     [[nodiscard]] std::pair<platform::Point, std::string> aimAtControl();
@@ -71,6 +74,8 @@ private:
     bool _playedUnseen = false;
     /// Where the finger is while it is down.
     std::optional<platform::Point> _finger;
+    /// How many times a popup has come or gone.
+    int _popupChanges = 0;
 };
 
 } // namespace belote

@@ -99,7 +99,7 @@ public:
             _pressedLink = link;
         } else if (event.phase == TouchPhase::ENDED && link && link == _pressedLink &&
                    isWebAddress(*link)) {
-            Runtime::current().devices.system->openLink(*link);
+            Runtime::current().openLink(*link);
         }
     }
 

@@ -12,9 +12,10 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// A press this soon after a tap, at its place, is the second press of a double tap. A phone counts
-/// 300 ms from the lift of the finger; a desktop 400 to 500 ms from press to press, which comes to
-/// about the same once the first click has been held.
+/// A press this soon after a tap, at its place, may be the second press of a double tap: it is one
+/// when it would reach something new, and otherwise a tap of its own. A phone counts 300 ms from
+/// the lift of the finger; a desktop 400 to 500 ms from press to press, which comes to about the
+/// same once the first click has been held.
 constexpr Duration DOUBLE_TAP_TIME = 300ms;
 
 /// How far apart the two presses of a double tap may land, 2 mm: a mouse clicks twice on one pixel
@@ -53,6 +54,7 @@ Display::Display() {
     const Capabilities& device = Runtime::current().options.capabilities;
     _stage->size = _nativeLayer->size = {static_cast<double>(device.screenWidth),
                                          static_cast<double>(device.screenHeight)};
+    _linkOpened = Runtime::current().linkOpened.connect([this] { changeScene(); });
 }
 
 Display::~Display() {
@@ -125,18 +127,18 @@ void Display::touch(TouchPhase phase, Point point, std::optional<Duration> at) {
         if (refocuses) {
             Runtime::current().setWindowFocus(true);
         }
-        _pressPoint = point;
-        const bool begins = !refocuses && untilSeparatePress(point, time) == Duration::zero() &&
-                            _nativeLayer->area().contains(point);
-        if (DisplayObject* hit = begins ? hitTest(point) : nullptr) {
+        const bool isSecond = !refocuses && untilSeparatePress(point, time) > Duration::zero();
+        if (DisplayObject* hit = refocuses || isSecond ? nullptr : reachableAt(point)) {
             _touchTarget = hit->weak_from_this();
         }
+        _press = Press{point, isSecond ? _lastTap->reach : Reach{_touchTarget, _scene}};
     } else if (phase != TouchPhase::MOVED) {
-        // A press that has begun on nothing still counts, so a burst of clicks is one tap.
+        // A dropped press still counts, as the tap that it was the second press of: a burst of
+        // clicks on what its first click changes stays one tap.
         const bool tapped =
-            phase == TouchPhase::ENDED && _pressPoint && isWithinDoubleTapSpan(*_pressPoint, point);
-        _lastTap = tapped ? std::optional(Tap{point, time}) : std::nullopt;
-        _pressPoint.reset();
+            phase == TouchPhase::ENDED && _press && isWithinDoubleTapSpan(_press->point, point);
+        _lastTap = tapped ? std::optional(Tap{point, time, _press->reach}) : std::nullopt;
+        _press.reset();
     }
     _touchPoint = point;
     const auto target = _touchTarget.lock();
@@ -158,10 +160,21 @@ Duration Display::untilSeparatePress(Point point) const {
 }
 
 Duration Display::untilSeparatePress(Point point, Duration at) const {
-    if (!_lastTap || !isWithinDoubleTapSpan(_lastTap->point, point)) {
+    if (!_lastTap || !isWithinDoubleTapSpan(_lastTap->point, point) ||
+        !reachesSomethingNew(*_lastTap, point)) {
         return Duration::zero();
     }
     return std::max(Duration::zero(), _lastTap->at + DOUBLE_TAP_TIME - at);
+}
+
+// A control that stays, showing what it showed, takes every tap. What the tap has brought up, or
+// uncovered by taking something away, the second press of a double click must not reach.
+bool Display::reachesSomethingNew(const Tap& tap, Point point) const {
+    return tap.reach.scene != _scene || tap.reach.target.lock().get() != reachableAt(point);
+}
+
+DisplayObject* Display::reachableAt(Point point) const {
+    return _nativeLayer->area().contains(point) ? hitTest(point) : nullptr;
 }
 
 void Display::setWindowFocus(bool focused) {

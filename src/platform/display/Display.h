@@ -43,12 +43,18 @@ public:
 
     /// Input, at points in screen pixels and at a time of the runtime's timers, now by default. An
     /// error that escapes a listener is logged. These presses begin on nothing: one beyond the
-    /// screen, the second press of a double tap, and one that gives the window its focus back.
+    /// screen, one that gives the window its focus back, and the second press of a double tap that
+    /// would reach something new: another object than the tap before, or anything once the scene
+    /// has changed since that tap's press.
     void touch(TouchPhase phase, Point point, std::optional<Duration> at = {});
     void wheel(Point point, double notchesDown);
 
-    /// How long a press at the point must wait not to be the second press of a double tap.
+    /// How long a press at the point must wait not to be the second press of a double tap: no time
+    /// at all unless it would reach something new.
     [[nodiscard]] Duration untilSeparatePress(Point point) const;
+
+    /// Told by whatever makes a screen, a menu, a popup or a step come or go.
+    void changeScene() { ++_scene; }
 
     /// The window's focus, passed on to the runtime when it changes. The touch in progress ends.
     void setWindowFocus(bool focused);
@@ -68,12 +74,28 @@ public:
     FrameClock clock;
 
 private:
+    /// What a press began on, and how many changes of scene had come before it.
+    struct Reach {
+        std::weak_ptr<DisplayObject> target;
+        std::uint64_t scene = 0;
+    };
+
+    struct Press {
+        Point point;
+        Reach reach;
+    };
+
+    /// A dropped press stands for the tap that it was the second press of: it keeps its reach.
     struct Tap {
         Point point;
         Duration at;
+        Reach reach;
     };
 
     [[nodiscard]] Duration untilSeparatePress(Point point, Duration at) const;
+    [[nodiscard]] bool reachesSomethingNew(const Tap& tap, Point point) const;
+    /// What a press at the point would begin on, were it not dropped.
+    [[nodiscard]] DisplayObject* reachableAt(Point point) const;
     void deliver(DisplayObject& target, TouchPhase phase, const DisplayObject* upTo = nullptr);
 
     std::shared_ptr<Stage> _stage = std::make_shared<Stage>();
@@ -81,12 +103,16 @@ private:
     bool _started = false;
     std::weak_ptr<DisplayObject> _touchTarget;
     Point _touchPoint;
-    /// Where the last press began, until it ends.
-    std::optional<Point> _pressPoint;
+    /// The last press, until it ends.
+    std::optional<Press> _press;
     /// The last touch that ended where it began.
     std::optional<Tap> _lastTap;
+    /// How many times a screen, a menu, a popup or a step has come or gone.
+    std::uint64_t _scene = 0;
     /// Without a window manager, no event ever says that the window has the focus.
     bool _windowFocused = true;
+    /// An opened link brings a page up in another window, which takes the focus only a while later.
+    Handle _linkOpened;
 };
 
 } // namespace platform

@@ -65,6 +65,11 @@ Handle Runtime::captureFocus() {
     return Handle(std::move(capture));
 }
 
+void Runtime::openLink(const std::string& url) {
+    devices.system->openLink(url);
+    linkOpened.emit();
+}
+
 void Runtime::setWindowFocus(bool focused) {
     if (!lockActive(_focusCapture)) {
         (focused ? activated : deactivated).emit();

@@ -80,6 +80,9 @@ public:
     Handle captureFocus();
     void setWindowFocus(bool focused);
 
+    /// Hands a page or a store's page to the system, which shows it over the window.
+    void openLink(const std::string& url);
+
     /// Ends the run once the current work is over.
     void quit() { _exitStatus = _exitStatus.value_or(0); }
 
@@ -98,6 +101,7 @@ public:
     Signal<> activated;
     Signal<> deactivated;
     Signal<Key> keyPressed;
+    Signal<> linkOpened;
 
 private:
     struct KeyCapture : Pending {

@@ -1,4 +1,5 @@
-// Puts views on the root of all views, and tells the wiring of all that comes and goes under it.
+// Puts views on the root of all views, and tells the wiring of all that comes and goes under it,
+// and the display of every screen, menu or popup that does.
 #pragma once
 
 #include "platform/display/Sprite.h"

@@ -95,6 +95,11 @@ public:
     /// Tells the wiring that a view leaves. Its mediator hears of it once, if it heard of the view.
     void announceRemoved(DisplayObject& view);
 
+    /// Whether a mediator hears of the view's coming and going.
+    [[nodiscard]] bool mediates(const DisplayObject& view) const {
+        return mediationOf(view) != nullptr;
+    }
+
 private:
     struct Mediation {
         std::type_index viewClass;

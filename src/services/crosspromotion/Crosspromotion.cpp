@@ -194,7 +194,7 @@ void Crosspromotion::openLink(const std::string& link) {
         trace("#CROSS-PROMO ERROR: the link is neither a web nor a store address");
         return;
     }
-    Runtime::current().devices.system->openLink(link);
+    Runtime::current().openLink(link);
     if (_bus != nullptr) {
         _bus->dispatch(CrosspromotionEvent::CLICKED);
     }

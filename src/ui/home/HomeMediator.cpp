@@ -92,8 +92,8 @@ void HomeMediator::openInviteFriendsPopup() {
 }
 
 void HomeMediator::openMoreGamesMenu() {
-    Runtime::current().devices.system->openLink("market://search?q=pub:" +
-                                                platform::percentEncode(Const::publisher()));
+    Runtime::current().openLink("market://search?q=pub:" +
+                                platform::percentEncode(Const::publisher()));
 }
 
 void HomeMediator::openCloseExitPopup() {

@@ -101,8 +101,8 @@ void OptionsApplicationMediator::viewAdded(OptionsApplicationView& view) {
 }
 
 void OptionsApplicationMediator::doLikeApp() {
-    Runtime::current().devices.system->openLink("market://details?id=" +
-                                                platform::percentEncode(Const::storeAppId()));
+    Runtime::current().openLink("market://details?id=" +
+                                platform::percentEncode(Const::storeAppId()));
 }
 
 } // namespace belote

@@ -149,7 +149,10 @@ void TutorialMediator::viewRemoved(TutorialView& view) {
     _view = nullptr;
 }
 
+// The next step often puts its button where the last one had it: the second press of a double
+// click must not end this step too.
 void TutorialMediator::showStep(TutorialStep next) {
+    platform::Display::current().changeScene();
     _nextTutorial = next;
     const Step& step = *std::ranges::find(STEPS, next, &Step::next);
     const Rect target = rectangleOf(step.target);

@@ -89,9 +89,13 @@ TEST_F(FrameLoopTest, TurnsTheMouseAndTheFocusIntoTouchesAndActivations) {
     EXPECT_THAT(seen, ElementsAre("40,40", "cancelled", "off", "on", "360,640"));
 }
 
+// Each tap changes the scene, as one that opens a screen would.
 TEST_F(FrameLoopTest, ADoubleClickIsOneTapAndASlowerSecondClickIsAnother) {
     int taps = 0;
-    const Handle touches = probe->released.connect([&] { ++taps; });
+    const Handle touches = probe->released.connect([&] {
+        ++taps;
+        display.changeScene();
+    });
     const auto click = [] {
         pushPress(200, 160);
         push({.button = {.type = SDL_MOUSEBUTTONUP,

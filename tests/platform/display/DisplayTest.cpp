@@ -82,11 +82,31 @@ TEST_F(DisplayTest, AButtonIsNotTriggeredByATouchThatCameToNothing) {
     EXPECT_EQ(triggers, 1);
 }
 
-// At 320 dpi the two presses of a double tap land within 25.6 pixels of each other.
-TEST_F(DisplayTest, ADoubleTapIsOneTapAndASlowerOrFartherSecondTapIsAnother) {
+TEST_F(DisplayTest, TapsOnWhatStaysAllCountAtAnyRhythm) {
     const auto pad = stage.add<Quad>(400, 400);
     int taps = 0;
     const Handle listener = pad->released.connect([&] { ++taps; });
+    for (const Duration every : {Duration(0ms), Duration(100ms), Duration(250ms)}) {
+        display.advance(1s);
+        taps = 0;
+        for (int tap = 0; tap < 5; ++tap) {
+            display.advance(every);
+            display.touch(TouchPhase::BEGAN, {100, 100});
+            display.touch(TouchPhase::ENDED, {100, 100});
+        }
+        EXPECT_EQ(taps, 5) << every.count();
+    }
+}
+
+// At 320 dpi the two presses of a double tap land within 25.6 pixels of each other. Each tap here
+// changes the scene, as one that opens a screen would.
+TEST_F(DisplayTest, APressSoonAfterATapThatChangedTheSceneReachesNothing) {
+    const auto pad = stage.add<Quad>(400, 400);
+    int taps = 0;
+    const Handle listener = pad->released.connect([&] {
+        ++taps;
+        display.changeScene();
+    });
     struct Case {
         const char* name;
         Duration gap;
@@ -110,10 +130,58 @@ TEST_F(DisplayTest, ADoubleTapIsOneTapAndASlowerOrFartherSecondTapIsAnother) {
     }
 }
 
-TEST_F(DisplayTest, ABurstOfClicksIsOneTapButADragEndingThereIsNone) {
+// The scene stays, but the place now shows another object, which a slower press reaches.
+TEST_F(DisplayTest, APressSoonAfterATapReachesNothingThatTheTapUncoveredOrBroughtUp) {
+    const auto beneath = stage.add<Quad>(400, 400);
+    const auto pad = stage.add<Quad>(400, 400);
+    const auto newcomer = std::make_shared<Quad>(400, 400);
+    int taps = 0;
+    std::function<void()> change;
+    const Handle onPad = pad->released.connect([&] {
+        ++taps;
+        if (const auto once = std::exchange(change, nullptr)) {
+            once();
+        }
+    });
+    const Handle onBeneath = beneath->released.connect([&] { ++taps; });
+    const Handle onNewcomer = newcomer->released.connect([&] { ++taps; });
+    const std::vector<std::pair<const char*, std::function<void()>>> changes{
+        {"taken away", [&] { pad->removeFromParent(); }},
+        {"hidden", [&] { pad->visible = false; }},
+        {"covered", [&] { stage.addChild(newcomer); }},
+        {"replaced",
+         [&] {
+             pad->removeFromParent();
+             stage.addChild(newcomer);
+         }},
+    };
+    for (const auto& [name, makeChange] : changes) {
+        display.advance(1s);
+        taps = 0;
+        change = makeChange;
+        for (const Duration gap : {Duration(200ms), Duration(300ms)}) {
+            display.touch(TouchPhase::BEGAN, {100, 100});
+            display.touch(TouchPhase::ENDED, {100, 100});
+            display.advance(gap);
+        }
+        EXPECT_EQ(taps, 1) << name;
+        display.touch(TouchPhase::BEGAN, {100, 100});
+        display.touch(TouchPhase::ENDED, {100, 100});
+        EXPECT_EQ(taps, 2) << name;
+
+        stage.removeChildren();
+        stage.addChild(beneath);
+        stage.addChild(pad)->visible = true;
+    }
+}
+
+TEST_F(DisplayTest, ABurstOfClicksOnWhatChangesIsOneTapButADragEndingThereIsNone) {
     const auto pad = stage.add<Quad>(400, 400);
     int taps = 0;
-    const Handle listener = pad->released.connect([&] { ++taps; });
+    const Handle listener = pad->released.connect([&] {
+        ++taps;
+        display.changeScene();
+    });
     for (int click = 0; click < 4; ++click) {
         display.touch(TouchPhase::BEGAN, {100, 100});
         display.touch(TouchPhase::ENDED, {100, 100});
@@ -266,6 +334,46 @@ struct Navigator : Bean {
     Mediator* mediator = nullptr;
     std::shared_ptr<Table> table = std::make_shared<Table>();
 };
+
+// A popup that covers nothing still changes what the player sees, coming and going; a plain view
+// does not.
+TEST_F(DisplayTest, AViewThatAMediatorHearsOfChangesTheScene) {
+    Wiring wiring;
+    wiring.add<Mediator>();
+    auto& views = wiring.add<ViewManager>(stage);
+    wiring.build();
+    const auto pad = stage.add<Quad>(100, 100);
+    const auto popup = std::make_shared<Popup>();
+    int taps = 0;
+    std::function<void()> change;
+    const Handle listener = pad->released.connect([&] {
+        ++taps;
+        if (const auto once = std::exchange(change, nullptr)) {
+            once();
+        }
+    });
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        int taps;
+    };
+    const std::vector<Case> cases{
+        {"a popup comes", [&] { views.add(popup); }, 1},
+        {"it goes", [&] { views.remove(*popup); }, 1},
+        {"a plain view comes", [&] { views.add(std::make_shared<Sprite>()); }, 2},
+    };
+    for (const Case& test : cases) {
+        display.advance(1s);
+        taps = 0;
+        change = test.change;
+        display.touch(TouchPhase::BEGAN, {5, 5});
+        display.touch(TouchPhase::ENDED, {5, 5});
+        display.advance(100ms);
+        display.touch(TouchPhase::BEGAN, {5, 5});
+        display.touch(TouchPhase::ENDED, {5, 5});
+        EXPECT_EQ(taps, test.taps) << test.name;
+    }
+}
 
 TEST_F(DisplayTest, MediatorsHearOnceOfEachViewOfExactlyTheirClass) {
     Wiring wiring;

@@ -233,8 +233,10 @@ protected:
         return (app().shows(LOWER) ? "< " : "") + value + (app().shows(RAISE) ? " >" : "");
     }
 
+    Point centreOf(const char* arrow) { return app().screenBounds(app().get(arrow)).centre(); }
+
     void press(const char* arrow) {
-        _finger = app().screenBounds(app().get(arrow)).centre();
+        _finger = centreOf(arrow);
         app().touch(TouchPhase::BEGAN, _finger);
     }
 
@@ -337,6 +339,29 @@ TEST_F(BidPopupTest, AHeldArrowRepeatsUntilItsReleaseOrTheEndOfTheLadder) {
         release();
         EXPECT_EQ(selector(), end);
     }
+}
+
+// As players bid: an arrow tapped again and again, quicker than a double click.
+TEST_F(BidPopupTest, QuickTapsOnAnArrowEachTakeAStep) {
+    open<MakeContractPopupView>(auction());
+    app().tapsAt(centreOf(RAISE), 5, 200ms);
+    EXPECT_EQ(selector(), "< 130 >");
+
+    press(RAISE);
+    app().advance(7s);
+    release();
+    app().tapsAt(centreOf(LOWER), 5, 200ms);
+    EXPECT_EQ(selector(), "< 370 >");
+}
+
+TEST_F(BidPopupTest, AHoldJustAfterATapRepeats) {
+    open<MakeContractPopupView>(auction());
+    app().sounds.clear();
+    app().tapAt(centreOf(RAISE));
+    app().advance(150ms);
+    app().holdAt(centreOf(RAISE), 400ms);
+    EXPECT_EQ(selector(), "< 110 >");
+    EXPECT_EQ(app().sounds.size(), 2);
 }
 
 TEST_F(BidPopupTest, AnInterruptedPressTakesNoStep) {

@@ -9,6 +9,7 @@
 namespace belote {
 namespace {
 
+using namespace std::chrono_literals;
 using platform::Key;
 using Flags = std::vector<bool>;
 
@@ -94,6 +95,29 @@ TEST_F(OptionsMenuTest, TheHintBoxAndTheSoundButtonToggle) {
         EXPECT_EQ(UserPreferences::soundDisabled(), off);
         EXPECT_EQ(app().sounds.size(), 1);
     }
+}
+
+// Quicker than a double click, and each tap counts: the switches come back as they were.
+TEST_F(OptionsMenuTest, TwoQuickTapsOnAControlActTwice) {
+    openOverAGame();
+    const std::vector<std::pair<const char*, platform::Button*>> controls{
+        {"sound", &menu().audioButton()},
+        {"hint", &menu().showCardHints()},
+        {"speed", &menu().fastSpeed()},
+        {"colour", &menu().bkgGreenOption()},
+    };
+    for (const auto& [name, control] : controls) {
+        int taps = 0;
+        const platform::Handle listener = control->triggered.connect([&] { ++taps; });
+        app().tapsAt(app().screenBounds(*control).centre(), 2, 150ms);
+        EXPECT_EQ(taps, 2) << name;
+    }
+    EXPECT_FALSE(UserPreferences::soundDisabled());
+    EXPECT_FALSE(menu().audioButton().isSelected());
+    EXPECT_TRUE(menu().showCardHints().isSelected());
+    EXPECT_TRUE(app().shows("game_cardTips_regular"));
+    EXPECT_EQ(speeds(), (Flags{false, false, true}));
+    EXPECT_EQ(colors(), (Flags{false, false, true}));
 }
 
 TEST_F(OptionsMenuTest, EverySettingSurvivesARestart) {
