@@ -252,10 +252,7 @@ void Monkey::tapRepeatedly(int taps, milliseconds every) {
     note(fmt::format("tap {} {} times, {} ms apart", control, taps, every.count()));
     takeFocus();
     // The first tap is meant, however soon after the last move it comes.
-    if (const Duration wait = Display::current().untilSeparatePress(point);
-        wait > Duration::zero()) {
-        _app.advance(wait);
-    }
+    _app.advance(Display::current().untilSeparatePress(point));
     std::optional<Reach> tapped;
     for (int tap = 0; tap < taps && !_app.hasQuit(); ++tap) {
         if (tap > 0) {

@@ -44,11 +44,11 @@ public:
     [[nodiscard]] static double percentDrawScale();
 
     [[nodiscard]] static double points(double designPoints) { return designPoints * drawScale(); }
+    [[nodiscard]] static double pictureScale() { return drawScale() * percentDrawScale(); }
 
     /// The height that a screen taller than 9:16 has beyond the design's, in stage units, for a
     /// layout to share out; none on any other.
     [[nodiscard]] static double extraHeight();
-    [[nodiscard]] static double pictureScale() { return drawScale() * percentDrawScale(); }
 
     /// The atlases' texture of that name. It is shared by all views for the whole run.
     [[nodiscard]] static platform::TexturePtr tex(std::string_view name);

@@ -9,6 +9,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// Counts the pad's taps and, as a button that opens a screen would, changes the scene with each.
+Handle countTapsChangingScene(DisplayObject& pad, int& taps) {
+    return pad.released.connect([&taps] {
+        ++taps;
+        Display::current().changeScene();
+    });
+}
+
 TEST_F(DisplayTest, BoundsAndHitsFollowScaleRotationAndPivot) {
     const auto seat = stage.add<Sprite>();
     seat->setPosition({100, 50});
@@ -103,10 +111,7 @@ TEST_F(DisplayTest, TapsOnWhatStaysAllCountAtAnyRhythm) {
 TEST_F(DisplayTest, APressSoonAfterATapThatChangedTheSceneReachesNothing) {
     const auto pad = stage.add<Quad>(400, 400);
     int taps = 0;
-    const Handle listener = pad->released.connect([&] {
-        ++taps;
-        display.changeScene();
-    });
+    const Handle listener = countTapsChangingScene(*pad, taps);
     struct Case {
         const char* name;
         Duration gap;
@@ -178,10 +183,7 @@ TEST_F(DisplayTest, APressSoonAfterATapReachesNothingThatTheTapUncoveredOrBrough
 TEST_F(DisplayTest, ABurstOfClicksOnWhatChangesIsOneTapButADragEndingThereIsNone) {
     const auto pad = stage.add<Quad>(400, 400);
     int taps = 0;
-    const Handle listener = pad->released.connect([&] {
-        ++taps;
-        display.changeScene();
-    });
+    const Handle listener = countTapsChangingScene(*pad, taps);
     for (int click = 0; click < 4; ++click) {
         display.touch(TouchPhase::BEGAN, {100, 100});
         display.touch(TouchPhase::ENDED, {100, 100});
