@@ -2,9 +2,10 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <fstream>
 #include <future>
 #include <thread>
@@ -13,22 +14,6 @@ namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
-
-/// Holds the lock of a file's writer, as another thread or process does while it writes the file.
-class Writer {
-public:
-    explicit Writer(const std::filesystem::path& file)
-        : _descriptor(
-              open((file.string() + ".new").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600)) {
-        EXPECT_EQ(flock(_descriptor, LOCK_EX), 0);
-    }
-    Writer(const Writer&) = delete;
-    Writer& operator=(const Writer&) = delete;
-    ~Writer() { close(_descriptor); }
-
-private:
-    int _descriptor;
-};
 
 /// Unlike `readFile`, reads one file even if another takes its name meanwhile.
 std::optional<std::string> readOnce(const std::filesystem::path& file) {
@@ -39,14 +24,42 @@ std::optional<std::string> readOnce(const std::filesystem::path& file) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
+/// Whether the thread waits, in the kernel, for a reader of the pipe that it opens to write.
+bool waitsForAReader(pid_t thread) {
+    std::ifstream channel("/proc/self/task/" + std::to_string(thread) + "/wchan");
+    std::string waits;
+    return std::getline(channel, waits) && waits == "wait_for_partner";
+}
+
+// A writer of the picture is held up at the start of its write: its temporary file is a pipe that
+// no one reads. A save of another file goes on meanwhile.
 TEST(ReplaceFile, WaitsForNoWriterOfAnotherFile) {
     const TemporaryFolder folder;
-    const Writer picture(folder.path() / "picture.store");
+    const auto picture = folder.path() / "picture.store";
+    const auto pipe = std::filesystem::path(picture) += ".new";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::atomic<pid_t> writer = 0;
+    auto held = std::async(std::launch::async, [&] {
+        writer = gettid();
+        // Let go, it finds that a pipe cannot be synced.
+        EXPECT_THROW(replaceFile(picture, "picture"), std::system_error);
+    });
+    // The bounds keep the test from hanging on a fault.
+    const auto heldSince = std::chrono::steady_clock::now();
+    while ((writer == 0 || !waitsForAReader(writer)) &&
+           std::chrono::steady_clock::now() - heldSince < 30s) {
+        std::this_thread::yield();
+    }
+    const bool wasHeld = waitsForAReader(writer);
     auto saved = std::async(std::launch::async,
                             [&folder] { replaceFile(folder.path() / "settings.store", "saved"); });
-    // Only a fault makes it wait at all; the bound keeps the test from hanging on one.
-    ASSERT_EQ(saved.wait_for(60s), std::future_status::ready);
+    const bool savedAtOnce = saved.wait_for(30s) == std::future_status::ready;
+    const int reader = open(pipe.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    held.get();
+    close(reader);
     saved.get();
+    ASSERT_TRUE(wasHeld);
+    EXPECT_TRUE(savedAtOnce);
     EXPECT_EQ(readFile(folder.path() / "settings.store"), "saved");
 }
 
