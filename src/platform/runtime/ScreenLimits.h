@@ -18,6 +18,9 @@ struct Shape {
     int across;
     int down;
 
+    /// In its lowest terms, "3:4", or nine across where those are large, as "9:23" for 904x2316.
+    [[nodiscard]] std::string ratio() const;
+
     /// The whole height nearest to this shape for the width.
     [[nodiscard]] constexpr long long heightFor(int width) const {
         return (2LL * down * width + across) / (2LL * across);
@@ -42,6 +45,9 @@ inline constexpr int USUAL_DPI = 320;
 /// 360 to 2064 pixels wide and at most 3840 high, from 9:23 to 3:4, the bounds of the shape
 /// rounded to whole pixels.
 [[nodiscard]] bool isLaidOut(int width, int height);
+
+/// The shapes that are laid out, from the narrowest to the widest: "9:23 to 3:4".
+[[nodiscard]] std::string shapes();
 
 /// 320 dp across the width.
 [[nodiscard]] constexpr int highestDpi(int width) {
