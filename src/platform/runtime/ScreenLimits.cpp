@@ -18,7 +18,8 @@ std::string Shape::ratio() const {
     if (across / common <= LARGEST_TERM) {
         return fmt::format("{}:{}", across / common, down / common);
     }
-    return fmt::format("{}:{}", LARGEST_TERM, std::lround(LARGEST_TERM * static_cast<double>(down) / across));
+    return fmt::format("{}:{}", LARGEST_TERM,
+                       std::lround(LARGEST_TERM * static_cast<double>(down) / across));
 }
 
 std::string shapes() {

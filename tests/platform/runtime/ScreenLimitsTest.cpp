@@ -41,7 +41,7 @@ TEST(ScreenLimits, TheDensityLeavesRoomForTheBanner) {
 
 TEST(ScreenLimits, NamesTheShapesAsPhonesAreToldApart) {
     const std::vector<std::pair<ScreenLimits::Shape, std::string>> cases{
-        {{3, 4}, "3:4"}, {{1536, 2048}, "3:4"}, {{1080, 2400}, "9:20"},
+        {{3, 4}, "3:4"},       {{1536, 2048}, "3:4"}, {{1080, 2400}, "9:20"},
         {{720, 1280}, "9:16"}, {{904, 2316}, "9:23"}, {{600, 800}, "3:4"}};
     for (const auto& [shape, ratio] : cases) {
         EXPECT_EQ(shape.ratio(), ratio) << shape.across << "x" << shape.down;
