@@ -13,6 +13,8 @@
 namespace platform {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr const char* PROTOCOLS = "http,https";
 constexpr long MAX_REDIRECTS = 5;
 
@@ -142,8 +144,8 @@ std::optional<Origin> originOf(const std::string& url) {
 }
 
 /// The same host, by the same scheme and port, or by https where it was http.
-bool isWithinHost(const std::string& asked, const std::string& redirected) {
-    const auto from = originOf(asked);
+bool isWithinHost(const std::string& current, const std::string& redirected) {
+    const auto from = originOf(current);
     const auto to = originOf(redirected);
     if (!from || !to || from->host != to->host) {
         return false;
@@ -173,9 +175,11 @@ struct CurlHttpClient::Completion : Pending {
 /// One request on its way.
 class CurlHttpClient::Transfer {
 public:
-    Transfer(CURLM* multi, HttpRequest request, std::weak_ptr<Completion> completion)
-        : _multi(multi), _request(std::move(request)), _completion(std::move(completion)) {
-        set(CURLOPT_URL, _request.url.c_str());
+    Transfer(CURLM* multi, HttpRequest request, std::weak_ptr<Completion> completion,
+             const std::filesystem::path& authorities)
+        : _multi(multi), _request(std::move(request)), _completion(std::move(completion)),
+          _url(_request.url), _deadline(Clock::now() + _request.timeout) {
+        set(CURLOPT_URL, _url.c_str());
         set(CURLOPT_PROTOCOLS_STR, PROTOCOLS);
         set(CURLOPT_REDIR_PROTOCOLS_STR, PROTOCOLS);
         // libcurl would follow a redirect to any host; within the host they are followed here.
@@ -187,6 +191,11 @@ public:
         set(CURLOPT_QUICK_EXIT, 1L);
         set(CURLOPT_WRITEFUNCTION, &Transfer::receive);
         set(CURLOPT_WRITEDATA, this);
+        if (!authorities.empty()) {
+            // Else libcurl would still trust those of the system's folder.
+            set(CURLOPT_CAINFO, authorities.c_str());
+            set(CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+        }
         if (_request.form) {
             set(CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(_request.form->size()));
             set(CURLOPT_POSTFIELDS, _request.form->data());
@@ -234,23 +243,30 @@ private:
         return size;
     }
 
-    /// Sends the request again where a redirect within the host points. A redirect elsewhere is
-    /// left to be answered as an error of its status.
+    /// Sends the request again where a redirect within the host points, in what remains of its
+    /// time. A redirect elsewhere is left to be answered as an error of its status.
     void followWithinHost() {
         long status = 0;
         char* location = nullptr;
         curl().easyGetinfo(_easy, CURLINFO_RESPONSE_CODE, &status);
         curl().easyGetinfo(_easy, CURLINFO_REDIRECT_URL, &location);
-        if (!isRedirect(status) || location == nullptr || !isWithinHost(_request.url, location)) {
+        // Weighed against the hop before, a chain that has reached https never goes back to http.
+        if (!isRedirect(status) || location == nullptr || !isWithinHost(_url, location)) {
             return;
         }
         if (++_redirects > MAX_REDIRECTS) {
             _result = CURLE_TOO_MANY_REDIRECTS;
             return;
         }
-        const std::string target = location;
+        const std::optional<long> left = millisecondsLeft();
+        if (!left) {
+            _result = CURLE_OPERATION_TIMEDOUT;
+            return;
+        }
+        _url = location;
         curl().multiRemoveHandle(_multi, _easy);
-        set(CURLOPT_URL, target.c_str());
+        set(CURLOPT_URL, _url.c_str());
+        set(CURLOPT_TIMEOUT_MS, *left);
         if (!keepsTheMethod(status)) {
             set(CURLOPT_HTTPGET, 1L);
         }
@@ -258,6 +274,12 @@ private:
         _result = curl().multiAddHandle(_multi, _easy) == CURLM_OK
                       ? std::nullopt
                       : std::optional(CURLE_FAILED_INIT);
+    }
+
+    /// The whole chain of redirects shares the one timeout; nothing once it is over.
+    [[nodiscard]] std::optional<long> millisecondsLeft() const {
+        const auto left = std::chrono::ceil<std::chrono::milliseconds>(_deadline - Clock::now());
+        return left.count() > 0 ? std::optional(static_cast<long>(left.count())) : std::nullopt;
     }
 
     HttpResponse takeResponse() {
@@ -277,6 +299,9 @@ private:
     CURL* _easy = curl().easyInit();
     HttpRequest _request;
     std::weak_ptr<Completion> _completion;
+    /// Where the hop under way goes.
+    std::string _url;
+    Clock::time_point _deadline;
     std::string _body;
     std::optional<CURLcode> _result;
     long _redirects = 0;
@@ -285,7 +310,8 @@ private:
 /// Runs all transfers on one thread, since even setting up TLS takes longer than a frame.
 class CurlHttpClient::Network {
 public:
-    explicit Network(Mailbox& answers) : _answers(answers) {
+    Network(Mailbox& answers, std::filesystem::path authorities)
+        : _answers(answers), _authorities(std::move(authorities)) {
         curl().globalInit(CURL_GLOBAL_DEFAULT);
         _multi = curl().multiInit();
         _thread = std::jthread([this](const std::stop_token& stop) { run(stop); });
@@ -317,7 +343,8 @@ private:
         std::list<Transfer> transfers;
         while (!stop.stop_requested()) {
             for (auto& [request, completion] : takeOrders()) {
-                transfers.emplace_back(_multi, std::move(request), std::move(completion));
+                transfers.emplace_back(_multi, std::move(request), std::move(completion),
+                                       _authorities);
             }
             int count = 0;
             curl().multiPerform(_multi, &count);
@@ -333,13 +360,15 @@ private:
     }
 
     Mailbox& _answers;
+    std::filesystem::path _authorities;
     CURLM* _multi = nullptr;
     std::mutex _mutex;
     Orders _orders;
     std::jthread _thread;
 };
 
-CurlHttpClient::CurlHttpClient(std::function<void()> wake) : _answers(std::move(wake)) {}
+CurlHttpClient::CurlHttpClient(std::function<void()> wake, std::filesystem::path authorities)
+    : _answers(std::move(wake)), _authorities(std::move(authorities)) {}
 
 CurlHttpClient::~CurlHttpClient() = default;
 
@@ -350,7 +379,7 @@ Handle CurlHttpClient::send(HttpRequest request, std::function<void(HttpResponse
     _completions.push_back(completion);
     try {
         if (!_network) {
-            _network = std::make_unique<Network>(_answers);
+            _network = std::make_unique<Network>(_answers, _authorities);
         }
         _network->start(std::move(request), completion);
     } catch (const sdl::Error& failure) {

@@ -4,12 +4,17 @@
 #include "platform/desktop/Mailbox.h"
 #include "platform/runtime/Devices.h"
 
+#include <filesystem>
+
 namespace platform {
 
 class CurlHttpClient : public HttpClient {
 public:
-    /// `wake` is called, on another thread, whenever `poll` has something to do.
-    explicit CurlHttpClient(std::function<void()> wake = [] {});
+    /// `wake` is called, on another thread, whenever `poll` has something to do. An https host is
+    /// trusted when one of the `authorities`, a file of certificates, vouches for it; without that
+    /// file, when one of the system's does.
+    explicit CurlHttpClient(
+        std::function<void()> wake = [] {}, std::filesystem::path authorities = {});
     ~CurlHttpClient() override;
 
     Handle send(HttpRequest request, std::function<void(HttpResponse)> done) override;
@@ -29,6 +34,7 @@ private:
     class Network;
 
     Mailbox _answers;
+    std::filesystem::path _authorities;
     std::vector<std::weak_ptr<Completion>> _completions;
     std::unique_ptr<Network> _network;
 };

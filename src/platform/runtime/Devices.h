@@ -49,9 +49,10 @@ public:
 /// a 308, and becomes a GET after any other, as in a browser.
 enum class Redirects {
     ANY_HOST,
-    /// To another path of the host asked, or from http to https of it; a redirect to any other
-    /// place is an error. For a request that carries what only its own host may see, or whose
-    /// answer only its own host may give.
+    /// Each hop to another path of the host, or from http to https of it, and never back to http;
+    /// a redirect to any other place is an error. The whole chain has the request's one timeout.
+    /// For a request that carries what only its own host may see, or whose answer only its own
+    /// host may give.
     SAME_HOST,
 };
 

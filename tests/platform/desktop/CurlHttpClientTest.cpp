@@ -1,7 +1,7 @@
 #include "platform/desktop/CurlHttpClient.h"
 
 #include "platform/runtime/Url.h"
-#include "support/LoopbackServer.h"
+#include "support/DualLoopbackServer.h"
 
 #include <curl/curl.h>
 #include <fmt/core.h>
@@ -9,11 +9,16 @@
 
 #include <atomic>
 #include <latch>
+#include <thread>
 
 namespace platform {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Each is short, and a few of them are longer than the request may take.
+constexpr auto HOP_WAIT = 150ms;
+constexpr auto CHAIN_TIMEOUT = 400ms;
 
 class CurlHttpClientTest : public testing::Test {
 protected:
@@ -41,8 +46,27 @@ protected:
                 reply.set_redirect("/hops/" + std::to_string(hops - 1), 307);
             }
         });
+        // Each of the slow hops waits before its redirect.
+        routes.Get(R"(/slow/(\d+))", [](auto& asked, auto& reply) {
+            std::this_thread::sleep_for(HOP_WAIT);
+            const int hops = std::stoi(asked.matches[1]);
+            if (hops > 0) {
+                reply.set_redirect("/slow/" + std::to_string(hops - 1));
+            }
+        });
         routes.Get("/loop", [](auto&, auto& reply) { reply.set_redirect("/loop"); });
         routes.Get("/hang", [this](auto&, auto&) { testOver.wait(); });
+        routes.Get("/scheme",
+                   [](auto& asked, auto& reply) { reply.body = asked.ssl ? "https" : "http"; });
+        const auto counted = [this](const httplib::Request&, httplib::Response&) {
+            ++countedVisits;
+        };
+        routes.Get("/counted", counted).Post("/counted", counted);
+    }
+
+    /// Where the server answers with a redirect of that status to `to`.
+    static std::string moving(int status, const std::string& to) {
+        return fmt::format("/go?status={}&to={}", status, percentEncode(to));
     }
 
     HttpResponse fetch(HttpRequest request) {
@@ -55,8 +79,9 @@ protected:
     }
 
     std::latch testOver{1};
-    LoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
-    std::optional<CurlHttpClient> client{std::in_place};
+    std::atomic<int> countedVisits = 0;
+    DualLoopbackServer server{[this](httplib::Server& routes) { addRoutes(routes); }};
+    std::optional<CurlHttpClient> client{std::in_place, [] {}, server.authority()};
 };
 
 TEST_F(CurlHttpClientTest, GetsPostsAndFollowsRedirects) {
@@ -64,6 +89,14 @@ TEST_F(CurlHttpClientTest, GetsPostsAndFollowsRedirects) {
     EXPECT_FALSE(response.error);
     EXPECT_EQ(response.body, "0123456789");
     EXPECT_EQ(fetch({.url = server.url("/form"), .form = "a=1&b=x%20y"}).body, "x y");
+}
+
+// The server's authority is known to the fixture's client alone.
+TEST_F(CurlHttpClientTest, TrustsAnHttpsHostOnlyWhereAnAuthorityVouchesForIt) {
+    EXPECT_EQ(fetch({.url = server.secureUrl("/scheme")}).body, "https");
+    client.emplace();
+    const HttpResponse response = fetch({.url = server.secureUrl("/scheme")});
+    EXPECT_EQ(response.error.value_or(HttpError{}).number, CURLE_PEER_FAILED_VERIFICATION);
 }
 
 TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsNoRedirectAway) {
@@ -86,7 +119,7 @@ TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsNoRedirectAway) {
 // The form is posted again only where the status says that the method stays.
 TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsRedirectsWithinIt) {
     const auto moved = [this](int status, const std::string& to) {
-        return server.url(fmt::format("/go?status={}&to={}", status, percentEncode(to)));
+        return server.url(moving(status, to));
     };
     const std::vector<std::tuple<std::string, std::optional<std::string>, std::string>> cases{
         {moved(307, "/echo"), "a=1", "POST a=1"},
@@ -96,6 +129,7 @@ TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsRedirectsWithinIt) {
         {moved(301, "/echo"), "a=1", "GET "},
         {moved(307, "/echo"), std::nullopt, "GET "},
         {moved(302, moved(307, "/echo")), "a=1", "GET "},
+        {moved(307, server.secureUrl(moving(307, "/echo"))), "a=1", "POST a=1"},
     };
     for (const auto& [url, form, echoed] : cases) {
         SCOPED_TRACE(url);
@@ -113,19 +147,45 @@ TEST_F(CurlHttpClientTest, ARequestForItsHostAloneFollowsRedirectsWithinIt) {
     EXPECT_EQ(hops(6).error.value_or(HttpError{}).number, CURLE_TOO_MANY_REDIRECTS);
 }
 
-// Followed, the redirect to https meets a server that speaks no TLS; not followed, it is an error
-// of its status.
+// Followed, the redirect to https is answered by the server's https side; not followed, it is an
+// error of its status.
 TEST_F(CurlHttpClientTest, ARequestForItsHostAloneMayMoveToHttpsOfTheSameHostOnly) {
-    const std::string secure = "https" + server.url("/echo").substr(4);
-    const std::string otherPort = "https://127.0.0.1:1/echo";
-    const std::string otherName = "http://localhost" + server.url("/echo").substr(16);
-    const std::vector<std::pair<std::string, int>> cases{
-        {secure, CURLE_SSL_CONNECT_ERROR}, {otherPort, 307}, {otherName, 307}};
-    for (const auto& [to, number] : cases) {
+    const std::string otherPort = "https://127.0.0.1:1/scheme";
+    const std::string otherName = "http://localhost" + server.url("/scheme").substr(16);
+    const std::vector<std::tuple<std::string, int, std::string>> cases{
+        {server.secureUrl("/scheme"), 0, "https"}, {otherPort, 307, ""}, {otherName, 307, ""}};
+    for (const auto& [to, number, body] : cases) {
         SCOPED_TRACE(to);
-        const std::string url = server.url("/go?status=307&to=" + percentEncode(to));
+        const std::string url = server.url(moving(307, to));
         const HttpResponse response = fetch({.url = url, .redirects = Redirects::SAME_HOST});
         EXPECT_EQ(response.error.value_or(HttpError{}).number, number);
+        EXPECT_EQ(response.body, body);
+    }
+}
+
+// Each hop is weighed against the one before: what went by https would go in clear to the address
+// that the host has just moved it from.
+TEST_F(CurlHttpClientTest, ARequestForItsHostAloneNeverGoesBackFromHttpsToHttp) {
+    const std::vector<std::pair<int, std::optional<std::string>>> cases{{307, "a=1"},
+                                                                        {302, std::nullopt}};
+    for (const auto& [status, form] : cases) {
+        SCOPED_TRACE(status);
+        const std::string back = server.secureUrl(moving(status, server.url("/counted")));
+        const HttpResponse response = fetch({.url = server.url(moving(status, back)),
+                                             .form = form,
+                                             .redirects = Redirects::SAME_HOST});
+        EXPECT_EQ(response.error.value_or(HttpError{}).number, status);
+        EXPECT_EQ(countedVisits, 0);
+    }
+}
+
+// Whoever follows them, the hops of a chain share the request's one timeout.
+TEST_F(CurlHttpClientTest, AChainOfRedirectsTakesNoLongerThanTheRequestMay) {
+    for (const Redirects redirects : {Redirects::SAME_HOST, Redirects::ANY_HOST}) {
+        SCOPED_TRACE(static_cast<int>(redirects));
+        const HttpResponse response =
+            fetch({.url = server.url("/slow/4"), .timeout = CHAIN_TIMEOUT, .redirects = redirects});
+        EXPECT_EQ(response.error.value_or(HttpError{}).number, CURLE_OPERATION_TIMEDOUT);
     }
 }
 
