@@ -245,12 +245,18 @@ Rect CardDeckView::handArea(Orientation side) const {
 }
 
 Rect CardDeckView::lastHandCardsRectangle() {
-    std::optional<Rect> box;
     for (const Card& card : lastTrick()) {
         animations().remove(*card);
+    }
+    return lastTrickArea().value_or(Rect{});
+}
+
+std::optional<Rect> CardDeckView::lastTrickArea() const {
+    std::optional<Rect> box;
+    for (const Card& card : lastTrick()) {
         box = card->bounds().united(box.value_or(card->bounds()));
     }
-    return box.value_or(Rect{});
+    return box;
 }
 
 void CardDeckView::animate(CardView& card, const TweenTargets& move, Flip flip) const {

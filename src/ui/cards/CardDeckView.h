@@ -85,6 +85,8 @@ public:
 
     /// The box around the last trick, whose cards are first brought to rest.
     [[nodiscard]] Rect lastHandCardsRectangle();
+    /// The box around the last trick where its cards stand now; none before a trick is won.
+    [[nodiscard]] std::optional<Rect> lastTrickArea() const;
 
     /// The time of the moves that start from now on.
     platform::Duration animTime = std::chrono::seconds(6);

@@ -81,6 +81,20 @@ Rect TableMediator::seatPosition(Orientation side) const {
     return _seats[side]->bounds();
 }
 
+std::vector<Rect> TableMediator::landmarks() const {
+    std::vector<Rect> landmarks;
+    for (const Orientation side : ORIENTATIONS) {
+        landmarks.push_back(_seats[side]->bounds());
+    }
+    if (const auto tips = _tableView->tipsRectangle()) {
+        landmarks.push_back(*tips);
+    }
+    if (const auto trick = _cardDeck->lastTrickArea()) {
+        landmarks.push_back(*trick);
+    }
+    return landmarks;
+}
+
 Rect TableMediator::timeBarPosition() const {
     return _tableView->timeBarRectangle();
 }

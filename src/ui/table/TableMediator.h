@@ -27,6 +27,9 @@ public:
     [[nodiscard]] platform::Rect suitPosition() const;
     [[nodiscard]] platform::Rect seatPosition(Orientation side) const;
     [[nodiscard]] double handTop() const;
+    /// What an arrow laid over the table must leave in sight: the seats' plates, the card hints
+    /// and the last trick.
+    [[nodiscard]] std::vector<platform::Rect> landmarks() const;
 
     /// Between the score bar and the player's time bar, and between the side seats, less the
     /// margins of a panel: where a popup leaves in sight the hand, and the seats that show what

@@ -2,10 +2,23 @@
 
 #include "ui/base/GameWords.h"
 
+#include <array>
+#include <optional>
+#include <string_view>
+#include <utility>
+
 namespace belote {
 namespace {
 
 constexpr const char* MINIMIZED_TIPS = "game_cardTips_btn";
+/// How much of each hint picture's width its panel is drawn on, from the left: the rest leaves
+/// room for the partner's plate.
+constexpr std::array<std::pair<std::string_view, double>, 4> TIPS_GROUND{{
+    {TableView::REGULAR_TIPS, 156.0 / 186},
+    {TableView::ALL_TRUMP_TIPS, 130.0 / 156},
+    {TableView::NO_TRUMP_TIPS, 130.0 / 156},
+    {MINIMIZED_TIPS, 140.0 / 148},
+}};
 constexpr Rect TIME_FILL_GRID{1, 1, 8, 8};
 constexpr Color GAME_ID_COLOR = 0x808080;
 
@@ -68,7 +81,19 @@ void TableView::addTrumpSuitTip(std::string_view suit, bool isMinimized) {
 }
 
 void TableView::hideShowTips(bool hide) {
-    setTexture(*_tips, hide ? MINIMIZED_TIPS : _tipsBkgTexture);
+    _tipsTexture = hide ? MINIMIZED_TIPS : _tipsBkgTexture;
+    setTexture(*_tips, _tipsTexture);
+}
+
+std::optional<Rect> TableView::tipsRectangle() const {
+    if (!_tips->visible) {
+        return std::nullopt;
+    }
+    Rect ground = _tips->bounds();
+    const auto share =
+        std::ranges::find(TIPS_GROUND, _tipsTexture, &decltype(TIPS_GROUND)::value_type::first);
+    ground.width *= share != TIPS_GROUND.end() ? share->second : 1;
+    return ground;
 }
 
 void TableView::resetTips(bool isMinimized) {

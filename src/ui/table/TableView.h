@@ -72,6 +72,8 @@ public:
     /// Across the bar, however it is turned.
     [[nodiscard]] double timeBarThickness() const { return _timeBar->localBounds().height; }
     [[nodiscard]] Rect suitRectangle() const { return _suit->bounds(); }
+    /// Where the hint panel is drawn, narrower than its picture; none while it is hidden.
+    [[nodiscard]] std::optional<Rect> tipsRectangle() const;
     /// The player's suit indicator and contract indicator stand centred one over the other.
     [[nodiscard]] double bottomTrumpMarksWidth() const {
         return std::max(_suitWidth, _contract->width());
@@ -91,6 +93,7 @@ private:
     double _suitWidth;
     std::shared_ptr<Label> _gameId;
     std::string _tipsBkgTexture = REGULAR_TIPS;
+    std::string _tipsTexture = REGULAR_TIPS;
     bool _hasTrumpTip = false;
 };
 

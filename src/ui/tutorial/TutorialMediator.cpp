@@ -11,7 +11,12 @@
 #include "ui/table/TableMediator.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <iterator>
 #include <limits>
+#include <optional>
+#include <vector>
 
 namespace belote {
 namespace {
@@ -26,10 +31,11 @@ constexpr auto REST_OF_DEAL_TIME = 1000ms;
 constexpr auto PLAY_TIME = 1500ms;
 constexpr auto COLLECT_TIME = 4000ms;
 constexpr auto SCORES_SLIDE_TIME = 1000ms;
-/// Design points between an arrow and the seat that it stands beside.
+/// Design points between an arrow's text and the seat that it stands beside.
 constexpr double ARROW_GAP = 4;
-/// The arrow is never made smaller than this share of its size.
+/// The arrow is never made smaller than this share of its size, and shrinks by steps of this.
 constexpr double SMALLEST_ARROW = 0.5;
+constexpr double ARROW_SHRINKING = 0.05;
 
 enum Focus { NO_FOCUS, RECTANGLE, CIRCLE };
 
@@ -40,12 +46,77 @@ struct Arrow {
 };
 
 constexpr Arrow FROM_RIGHT{0, {1, 0}};
+constexpr Arrow FROM_LEFT{180, {-1, 0}};
 constexpr Arrow FROM_BELOW_RIGHT{45, {1, 1}};
 constexpr Arrow FROM_BELOW{90, {0, 1}};
 constexpr Arrow FROM_BELOW_LEFT{135, {-1, 1}};
 constexpr Arrow FROM_ABOVE{270, {0, -1}};
 /// A card in the hand shows only its left edge.
 constexpr Arrow ONTO_CARD_INDEX{270, {-0.33, -1}};
+/// The ways an arrow points up at a target from under it.
+constexpr std::array FROM_UNDER{FROM_BELOW, FROM_BELOW_RIGHT, FROM_BELOW_LEFT};
+
+/// Along a line, the point nearest to the one wanted between the bounds and outside every gap,
+/// which are open at their ends.
+std::optional<double> nearestOutside(double wanted, double low, double high,
+                                     const std::vector<std::pair<double, double>>& gaps) {
+    std::vector<double> candidates{std::clamp(wanted, low, high)};
+    for (const auto& [start, end] : gaps) {
+        candidates.insert(candidates.end(), {start, end});
+    }
+    std::optional<double> nearest;
+    for (const double candidate : candidates) {
+        const bool free = candidate >= low && candidate <= high &&
+                          std::ranges::none_of(gaps, [candidate](const auto& gap) {
+                              return candidate > gap.first && candidate < gap.second;
+                          });
+        if (free && (!nearest || std::abs(candidate - wanted) < std::abs(*nearest - wanted))) {
+            nearest = candidate;
+        }
+    }
+    return nearest;
+}
+
+/// Where the centre of the arrow stands when it points up from under the target and lies over
+/// none of the landmarks; none when there is no such place. The tip, on the side of the arrow
+/// towards the target, stands on the target's lower edge.
+std::optional<Point> placeUnder(TutorialView& view, const Rect& target, const Arrow& way,
+                                double scale, const std::vector<Rect>& landmarks,
+                                double wantedTip) {
+    view.addArrow(target, way.rotation, {}, scale);
+    const Rect box = view.arrowRectangle();
+    const double tip = -way.side.x * box.width / 2;
+    const double top = target.bottom();
+    const double half = box.width / 2;
+    std::vector<std::pair<double, double>> taken;
+    for (const Rect& seen : landmarks) {
+        if (seen.y < top + box.height && seen.bottom() > top) {
+            taken.emplace_back(seen.x - half, seen.right() + half);
+        }
+    }
+    const double low = std::max(target.x - tip, half);
+    const double high = std::min(target.right() - tip, BaseView::currentStageWidth() - half);
+    const auto x = nearestOutside(wantedTip - tip, low, high, taken);
+    return x ? std::optional<Point>({*x, top + box.height / 2}) : std::nullopt;
+}
+
+void placeBeside(TutorialView& view, const Rect& target, const Arrow& arrow, double scale) {
+    view.addArrow(target, arrow.rotation, {}, scale);
+    const Point offset{arrow.side.x * (target.width / 2 + view.arrowW()),
+                       arrow.side.y * (target.height / 2 + view.arrowH())};
+    view.addArrow(target, arrow.rotation, target.centre() + offset, scale);
+}
+
+/// Beside its target, as large as the area leaves room for.
+void placeWithin(TutorialView& view, const Rect& area, const Rect& target, const Arrow& arrow) {
+    for (double scale = 1; scale > SMALLEST_ARROW; scale -= ARROW_SHRINKING) {
+        placeBeside(view, target, arrow, scale);
+        if (area.contains(view.arrowRectangle())) {
+            return;
+        }
+    }
+    placeBeside(view, target, arrow, SMALLEST_ARROW);
+}
 
 } // namespace
 
@@ -73,6 +144,8 @@ struct TutorialMediator::Step {
     Target target = Target::NONE;
     Focus focus = NO_FOCUS;
     std::optional<Arrow> arrow;
+    /// Where the arrow points from when there is no room for it where it would.
+    std::optional<Arrow> otherSide;
 };
 
 // clang-format off
@@ -100,9 +173,9 @@ const TutorialMediator::Step TutorialMediator::STEPS[] = {
     {"tutorial_popup_match_score", BELOW_ARROW, NEXT_BUTTON, SHOW_CURRENT_SCORES,
         Target::SCORES, RECTANGLE, FROM_BELOW},
     {"tutorial_popup_current_score", BELOW_ARROW, NEXT_BUTTON, SHOW_ACCUMULATED_SCORES,
-        Target::CURRENT_SCORE, RECTANGLE, FROM_BELOW_RIGHT},
+        Target::CURRENT_SCORE, RECTANGLE, FROM_BELOW_RIGHT, FROM_LEFT},
     {"tutorial_popup_acumulated_score", BELOW_ARROW, NEXT_BUTTON, OPEN_ROUND_SCORES,
-        Target::ACCUMULATED_SCORE, RECTANGLE, FROM_BELOW_RIGHT},
+        Target::ACCUMULATED_SCORE, RECTANGLE, FROM_BELOW_RIGHT, FROM_ABOVE},
     {"tutorial_popup_previous_scores", BELOW_ARROW, NO_BUTTON, SHOW_ROUND_SCORES,
         Target::SCORES, RECTANGLE, FROM_BELOW},
     {"tutorial_popup_close_scores", BELOW_ARROW, NO_BUTTON, END_TUTORIAL,
@@ -163,10 +236,7 @@ void TutorialMediator::showStep(TutorialStep next) {
         _view->createActionButton(target);
     }
     if (step.arrow) {
-        const Point offset{step.arrow->side.x * (target.width / 2 + _view->arrowW()),
-                           step.arrow->side.y * (target.height / 2 + _view->arrowH())};
-        _view->addArrow(step.arrow->rotation, target.centre() + offset);
-        keepArrowOffTheTopSeat(target);
+        pointArrow(step, target);
     }
     // The seat across the table, the decision on show and the hand stay in view around every text
     // that hangs below an arrow or at the top.
@@ -176,26 +246,51 @@ void TutorialMediator::showStep(TutorialStep next) {
                          .bottom = std::min(_tableM->handTop(), decisionTop() - gap)});
 }
 
-// The seat across the table stands under the score bar, where an arrow pointing up at the bar would
-// hide its name. The arrow then points straight up from under the target, between the seat and the
-// target's far edge, made smaller where that room is narrower than it.
-void TutorialMediator::keepArrowOffTheTopSeat(const Rect& target) {
-    const Rect seat = _tableM->seatPosition(Orientation::TOP);
-    if (!_view->arrowRectangle().intersects(seat)) {
+// Beside its target, an arrow may lie over what the table shows under the score bar: the seat
+// across the table, the card hints and the last trick. An arrow from below then points up at
+// another spot of the target's lower edge where there is room, made smaller where the room is
+// narrower than it; where there is none, from the step's other side, within the score bar.
+void TutorialMediator::pointArrow(const Step& step, const Rect& target) {
+    const Arrow& arrow = *step.arrow;
+    placeBeside(*_view, target, arrow, 1);
+    const Rect placed = _view->arrowRectangle();
+    const std::vector<Rect> landmarks = landmarksAround(target);
+    if (arrow.side.y <= 0 || std::ranges::none_of(landmarks, [&](const Rect& seen) {
+            return seen.intersects(placed);
+        })) {
         return;
     }
-    _view->hideArrow();
-    const double gap = BaseView::points(ARROW_GAP);
-    const bool leftOfSeat = target.centre().x < seat.centre().x;
-    const double room = leftOfSeat ? seat.x - gap - target.x : target.right() - gap - seat.right();
-    // Upright, the arrow is as wide as it is high unturned.
-    const double scale = std::clamp(room / (2 * _view->arrowH()), SMALLEST_ARROW, 1.0);
-    _view->addArrow(FROM_BELOW.rotation, {}, scale);
-    const Rect arrow = _view->arrowRectangle();
-    const double half = arrow.width / 2;
-    const double x = leftOfSeat ? std::min(target.centre().x, seat.x - gap - half)
-                                : std::max(target.centre().x, seat.right() + gap + half);
-    _view->addArrow(FROM_BELOW.rotation, {x, target.bottom() + arrow.height / 2}, scale);
+    const double wantedTip = placed.centre().x - arrow.side.x * placed.width / 2;
+    std::vector<Arrow> ways{arrow};
+    std::ranges::remove_copy_if(FROM_UNDER, std::back_inserter(ways),
+                                [&](const Arrow& way) { return way.rotation == arrow.rotation; });
+    for (double scale = 1; scale > SMALLEST_ARROW - ARROW_SHRINKING / 2; scale -= ARROW_SHRINKING) {
+        for (const Arrow& way : ways) {
+            if (const auto centre = placeUnder(*_view, target, way, scale, landmarks, wantedTip)) {
+                _view->addArrow(target, way.rotation, *centre, scale);
+                return;
+            }
+        }
+    }
+    if (step.otherSide) {
+        placeWithin(*_view, rectangleOf(Target::SCORES), target, *step.otherSide);
+    } else {
+        placeBeside(*_view, target, arrow, 1);
+    }
+}
+
+// What the score bar lies over is out of sight, and so is what the arrow points at.
+std::vector<Rect> TutorialMediator::landmarksAround(const Rect& target) const {
+    const double barBottom = rectangleOf(Target::SCORES).bottom();
+    std::vector<Rect> landmarks;
+    for (const Rect& landmark : _tableM->landmarks()) {
+        const Rect seen{landmark.x, std::max(landmark.y, barBottom), landmark.width,
+                        landmark.bottom() - std::max(landmark.y, barBottom)};
+        if (seen.height > 0 && !seen.contains(target.centre()) && !target.contains(seen.centre())) {
+            landmarks.push_back(seen);
+        }
+    }
+    return landmarks;
 }
 
 // The decision popups open over the table, which the tutorial has moved down by its bar.

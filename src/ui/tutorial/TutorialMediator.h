@@ -52,7 +52,9 @@ private:
     void showStep(TutorialStep step);
     void showNextStep();
     void runStep(TutorialStep step);
-    void keepArrowOffTheTopSeat(const Rect& target);
+    void pointArrow(const Step& step, const Rect& target);
+    /// Those of the table's landmarks that stand in sight.
+    [[nodiscard]] std::vector<Rect> landmarksAround(const Rect& target) const;
     /// In content-layer coordinates; infinite when no popup is open.
     [[nodiscard]] double decisionTop() const;
     void advanceOnTap(DisplayObject& control);

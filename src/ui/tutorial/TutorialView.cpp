@@ -81,7 +81,8 @@ void TutorialView::createActionButton(const Rect& rect) {
     placeOver(*_step->addChild(_actionBtn), rect);
 }
 
-void TutorialView::addArrow(double rotation, Point centre, double scale) {
+void TutorialView::addArrow(const Rect& target, double rotation, Point centre, double scale) {
+    _arrowTarget = target;
     _tutorialArrow->rotation = rotation;
     _tutorialArrow->setScale(_arrowScale * scale);
     _step->addChild(_tutorialArrow)->setPosition(centre);
@@ -154,10 +155,8 @@ void TutorialView::showTutorial(std::string text, PopupPosition popupPosition, P
     }
 }
 
-void TutorialView::hideArrow() {
-    _tutorialArrow->removeFromParent();
-    _tutorialArrow->rotation = 0;
-    _tutorialArrow->setScale(_arrowScale);
+std::optional<Rect> TutorialView::arrowTarget() const {
+    return _tutorialArrow->parent() != nullptr ? std::optional(_arrowTarget) : std::nullopt;
 }
 
 void TutorialView::hideTutorial() {

@@ -5,6 +5,7 @@
 #include "ui/base/BaseView.h"
 
 #include <limits>
+#include <optional>
 
 namespace belote {
 
@@ -33,15 +34,12 @@ public:
     /// Lays the invisible tap area over the rectangle.
     void createActionButton(const Rect& rect);
 
-    /// At 0 degrees the arrow points left, at 90 up.
-    void addArrow(double rotation, Point centre, double scale = 1);
+    /// At 0 degrees the arrow points left, at 90 up, at the target.
+    void addArrow(const Rect& target, double rotation, Point centre, double scale = 1);
 
     /// A position that refers to the arrow needs it placed first.
     void showTutorial(std::string text, PopupPosition popupPosition = CENTER_SCREEN,
                       PopupButton button = NEXT_BUTTON, TutorialRoom room = {});
-
-    /// Takes the arrow away, turned back to 0 degrees and to its own size.
-    void hideArrow();
 
     /// Takes the focus, the tap area, the arrow and the text away.
     void hideTutorial();
@@ -53,6 +51,8 @@ public:
     [[nodiscard]] double arrowH() const { return _tutorialArrow->height() / 2; }
     /// As it is turned, in content-layer coordinates.
     [[nodiscard]] Rect arrowRectangle() const { return _tutorialArrow->bounds(); }
+    /// What the arrow on show points at; none without one.
+    [[nodiscard]] std::optional<Rect> arrowTarget() const;
 
     [[nodiscard]] Button& closeBtn() const { return *_closeButton; }
     [[nodiscard]] Image& tutorialBtn() const { return *_tutorialBtn; }
@@ -74,6 +74,7 @@ private:
     std::shared_ptr<Image> _tutorialBtn;
     std::shared_ptr<Image> _tutorialArrow;
     double _arrowScale = 1;
+    Rect _arrowTarget;
 };
 
 } // namespace belote
