@@ -7,6 +7,8 @@
 #include "support/DisplayTest.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace belote {
 namespace {
@@ -107,6 +109,10 @@ protected:
                 return panel != sprite->children().end() ? panel->get() : nullptr;
             },
             .mayRunPast = [](const DisplayObject& object) { return object.name == "background"; },
+            .pointsAt = [this](const DisplayObject& object) -> std::optional<Rect> {
+                return object.name == "arrow" ? std::optional(arrowTarget) : std::nullopt;
+            },
+            .isLandmark = [](const DisplayObject& object) { return object.name == "plate"; },
             .isCard = [](const DisplayObject& object) { return object.name == "card"; },
             .hand = hand};
         std::vector<std::string> described;
@@ -121,6 +127,8 @@ protected:
     std::shared_ptr<TextField> text;
     std::shared_ptr<Quad> button;
     std::vector<const DisplayObject*> hand;
+    /// Where an object named "arrow" points.
+    Rect arrowTarget;
 
 private:
     std::vector<platform::Handle> _listeners;
@@ -238,6 +246,33 @@ TEST_F(LayoutCheckTest, AShadedPopupCoversNothingButWhatShowsThroughItsHole) {
     const auto faulty = faults();
     ASSERT_EQ(faulty.size(), 1);
     EXPECT_TRUE(faulty.front().starts_with("\"Joueur 3\"")) << faulty.front();
+}
+
+// Drawn over the shade of a tutorial, the arrow covers no text of its own layer; what it lies over
+// is what would be seen without it.
+TEST_F(LayoutCheckTest, AnArrowLiesOverNoTextOrLandmarkButWhatItPointsAt) {
+    place(picture(*screen, "plate"), {120, 100});
+    const auto arrow = place(popup(0.4)->add<Quad>(20, 20), {90, 15});
+    arrow->name = "arrow";
+    const Rect elsewhere{0, 150, 10, 10};
+    const Rect onText = text->bounds();
+    const Rect onPlate{140, 110, 10, 10};
+    const std::vector<std::tuple<platform::Point, Rect, std::string>> cases{
+        {{90, 15}, elsewhere, "arrow [180,30 40x40] lies over \"Joueur 3\" [160,28 80x24]"},
+        {{90, 15}, onText, ""},
+        {{125, 105}, elsewhere, "arrow [250,210 40x40] lies over plate [240,200 80x80]"},
+        {{125, 105}, onPlate, ""},
+        // The plate's transparent margin, and a button that is no landmark.
+        {{109, 105}, elsewhere, ""},
+        {{60, 45}, elsewhere, ""},
+    };
+    for (const auto& [position, target, fault] : cases) {
+        SCOPED_TRACE(testing::Message() << position.x << "," << position.y);
+        arrow->setPosition(position);
+        arrowTarget = target;
+        EXPECT_EQ(faults(),
+                  fault.empty() ? std::vector<std::string>() : std::vector<std::string>{fault});
+    }
 }
 
 TEST_F(LayoutCheckTest, OnlyTheNextCardOfTheHandMayCoverAnIndex) {

@@ -10,6 +10,7 @@
 #include "ui/menus/OptionsApplicationView.h"
 #include "ui/results/EndGameView.h"
 #include "ui/scorebar/ScorePanel.h"
+#include "ui/tutorial/TutorialView.h"
 
 #include <algorithm>
 
@@ -45,19 +46,38 @@ bool isBackground(const DisplayObject& object) {
     return object.name.starts_with("main_bkg_") || object.name.starts_with("game_bkg_");
 }
 
+/// The seats' plates and the card hints, which the tutorial's arrow must leave in sight.
+bool isLandmark(const DisplayObject& object) {
+    return object.name.starts_with("game_player_") || object.name.starts_with("game_cardTips_");
+}
+
+/// The tutorial's arrow points at its step's target.
+std::optional<platform::Rect> pointsAt(const AppHarness& app, const DisplayObject& object) {
+    const auto* tutorial = app.find<TutorialView>();
+    if (tutorial == nullptr || object.name != "tutorial_arrow" || object.parent() == nullptr) {
+        return std::nullopt;
+    }
+    const auto target = tutorial->arrowTarget();
+    return target ? std::optional(object.parent()->transformTo(nullptr).apply(*target))
+                  : std::nullopt;
+}
+
 std::vector<LayoutFault> layoutFaults(const AppHarness& app) {
     const platform::Stage& stage = platform::Display::current().stage();
-    LayoutRules rules{.screen = stage.area(),
-                      .pixelsPerUnit = stage.contentScale,
-                      .layerOf = layerOf,
-                      .panelOf = panelOf,
-                      .mayRunPast = isBackground,
-                      .isCard = isOneOf<CardView>,
-                      .isFaceDown =
-                          [](const DisplayObject& card) {
-                              return !dynamic_cast<const CardView&>(card).isFaceUp();
-                          },
-                      .hand = {}};
+    LayoutRules rules{
+        .screen = stage.area(),
+        .pixelsPerUnit = stage.contentScale,
+        .layerOf = layerOf,
+        .panelOf = panelOf,
+        .mayRunPast = isBackground,
+        .pointsAt = [&app](const DisplayObject& object) { return pointsAt(app, object); },
+        .isLandmark = isLandmark,
+        .isCard = isOneOf<CardView>,
+        .isFaceDown =
+            [](const DisplayObject& card) {
+                return !dynamic_cast<const CardView&>(card).isFaceUp();
+            },
+        .hand = {}};
     // A hand that is being dealt or played is judged once it has settled.
     const auto* deck = app.find<CardDeckView>();
     if (deck != nullptr && std::ranges::none_of(deck->bottomPlayerCards(), [](const auto& card) {

@@ -232,6 +232,7 @@ public:
         findOutsidePanels();
         findOverlappingControls();
         findCoveredTexts();
+        findCoveringPointers();
         findCoveredIndices();
         return std::move(_faults);
     }
@@ -333,6 +334,49 @@ private:
         }
     }
 
+    /// What an arrow hides is what would be seen at its pixels without it: what lies beneath
+    /// other things there is out of sight already.
+    void findCoveringPointers() {
+        for (auto pointer = _items.begin(); pointer != _items.end(); ++pointer) {
+            const std::optional<Rect> target =
+                _rules.pointsAt ? _rules.pointsAt(*pointer->object) : std::nullopt;
+            if (!target) {
+                continue;
+            }
+            std::map<std::size_t, int> hidden;
+            for (const platform::Point point : samplePoints(pointer->box, SAMPLES)) {
+                if (!_pixels.hidesAt(*pointer->object, pointer->opacity, point)) {
+                    continue;
+                }
+                const auto beneath = std::find_if(
+                    std::make_reverse_iterator(pointer), _items.rend(), [&](const Item& item) {
+                        return hides(item) && item.box.contains(point) &&
+                               _pixels.hidesAt(*item.object, item.opacity, point);
+                    });
+                if (beneath != _items.rend()) {
+                    ++hidden[static_cast<std::size_t>(std::distance(beneath, _items.rend()) - 1)];
+                }
+            }
+            for (const auto& [index, count] : hidden) {
+                const Item& item = _items.at(index);
+                if (count > SAMPLES_IN_A_SLIVER && !mayLieUnder(item, *pointer, *target)) {
+                    report(LayoutFaultKind::POINTER_COVERS, *pointer, &item, pointer->box);
+                }
+            }
+        }
+    }
+
+    /// Texts and landmarks, but for what it points at and the panel that that stands on.
+    [[nodiscard]] bool mayLieUnder(const Item& item, const Item& pointer,
+                                   const Rect& target) const {
+        const bool seen = item.drawn == Drawn::TEXT ||
+                          ((item.drawn == Drawn::PICTURE || item.drawn == Drawn::PANEL) &&
+                           _rules.isLandmark && _rules.isLandmark(*item.object));
+        return !seen || target.inflated(_margin).contains(item.box) ||
+               item.box.inflated(_margin).contains(target) ||
+               related(*item.object, *pointer.object);
+    }
+
     void findCoveredIndices() {
         for (std::size_t index = 0; index < _rules.hand.size(); ++index) {
             const auto card = std::ranges::find(_items, _rules.hand[index], &Item::object);
@@ -425,6 +469,9 @@ std::string LayoutFault::describe() const {
                            format(secondBox));
     case LayoutFaultKind::TEXT_COVERED:
         return fmt::format("{} {} is covered by {} {}", first, format(firstBox), second,
+                           format(secondBox));
+    case LayoutFaultKind::POINTER_COVERS:
+        return fmt::format("{} {} lies over {} {}", first, format(firstBox), second,
                            format(secondBox));
     case LayoutFaultKind::INDEX_COVERED:
         return fmt::format("the index of {} {} is covered by {} {}", first, format(firstBox),

@@ -1,11 +1,13 @@
 // Looks over a display tree as a player would look over the screen: finds what the screen's edge
 // cuts, what has strayed out of its panel, controls on top of one another, texts hidden by what is
-// drawn over them, and cards of the hand whose corner cannot be read.
+// drawn over them, an arrow that lies over more than it points at, and cards of the hand whose
+// corner cannot be read.
 #pragma once
 
 #include "platform/display/Sprite.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@ enum class LayoutFaultKind {
     OUTSIDE_ITS_PANEL,
     CONTROLS_OVERLAP,
     TEXT_COVERED,
+    POINTER_COVERS,
     INDEX_COVERED,
 };
 
@@ -52,6 +55,12 @@ struct LayoutRules {
     std::function<const platform::DisplayObject*(const platform::DisplayObject&)> panelOf;
     /// The pictures that cover the screen and may run beyond its edges, such as backgrounds.
     std::function<bool(const platform::DisplayObject&)> mayRunPast;
+    /// Where an object that points at something, such as the tutorial's arrow, points, in the
+    /// coordinates of the tree's topmost object; nothing for any other object.
+    std::function<std::optional<platform::Rect>(const platform::DisplayObject&)> pointsAt;
+    /// The pictures that show the player something to read besides the texts, such as a seat's
+    /// plate: an arrow may lie over neither.
+    std::function<bool(const platform::DisplayObject&)> isLandmark;
     std::function<bool(const platform::DisplayObject&)> isCard;
     std::function<bool(const platform::DisplayObject&)> isFaceDown;
     /// The cards of the player's hand, from the lowest up.
@@ -72,7 +81,9 @@ inline constexpr platform::Rect CARD_INDEX{0.03, 0.03, 0.28, 0.40};
 
 /// Within a layer, whatever is drawn later lies over what came before. A layer that lies over
 /// others may cover what they show through it: all of them without a shade, or through a hole in
-/// its shade; but nothing under the shade, nor anything beneath a hiding layer.
+/// its shade; but nothing under the shade, nor anything beneath a hiding layer. An arrow, drawn to
+/// be seen over any shade, lies over no text or landmark in sight, but what it points at and the
+/// panel that that stands on.
 [[nodiscard]] std::vector<LayoutFault> checkLayout(const platform::Sprite& root,
                                                    const LayoutRules& rules);
 
