@@ -43,11 +43,10 @@ public:
 void describe(CLI::App& app, Arguments& arguments) {
     const platform::Capabilities usual;
     app.set_version_flag("--version", "Belote " BELOTE_VERSION);
-    app.add_option(
-           "--screen", arguments.screen,
-           fmt::format("The screen in pixels, {} to {} wide, at most {} high, from {}",
-                       platform::ScreenLimits::NARROWEST, platform::ScreenLimits::WIDEST,
-                       platform::ScreenLimits::TALLEST, platform::ScreenLimits::shapes()))
+    app.add_option("--screen", arguments.screen,
+                   fmt::format("The screen in pixels, {} to {} wide, at most {} high, from {}",
+                               platform::ScreenLimits::NARROWEST, platform::ScreenLimits::WIDEST,
+                               platform::ScreenLimits::TALLEST, platform::ScreenLimits::shapes()))
         ->option_text(fmt::format("WxH [{}x{}]", usual.screenWidth, usual.screenHeight));
     app.add_option("--dpi", arguments.dpi,
                    "The screen's density; by default 320, or half the width when that is less")
