@@ -345,14 +345,12 @@ private:
             }
             std::map<std::size_t, int> hidden;
             for (const platform::Point point : samplePoints(pointer->box, SAMPLES)) {
-                if (!_pixels.hidesAt(*pointer->object, pointer->opacity, point)) {
+                if (!hidesPoint(*pointer, point)) {
                     continue;
                 }
                 const auto beneath = std::find_if(
-                    std::make_reverse_iterator(pointer), _items.rend(), [&](const Item& item) {
-                        return hides(item) && item.box.contains(point) &&
-                               _pixels.hidesAt(*item.object, item.opacity, point);
-                    });
+                    std::make_reverse_iterator(pointer), _items.rend(),
+                    [&](const Item& item) { return hides(item) && hidesPoint(item, point); });
                 if (beneath != _items.rend()) {
                     ++hidden[static_cast<std::size_t>(std::distance(beneath, _items.rend()) - 1)];
                 }
@@ -407,11 +405,14 @@ private:
         if (!cover.box.inflated(-_margin).intersects(box)) {
             return false;
         }
-        const auto hidden = std::ranges::count_if(samplePoints(box, SAMPLES), [&](auto point) {
-            return cover.box.contains(point) &&
-                   _pixels.hidesAt(*cover.object, cover.opacity, point);
-        });
+        const auto hidden = std::ranges::count_if(
+            samplePoints(box, SAMPLES), [&](auto point) { return hidesPoint(cover, point); });
         return hidden > SAMPLES_IN_A_SLIVER;
+    }
+
+    /// Whether the item hides what lies beneath it at a point of the screen.
+    [[nodiscard]] bool hidesPoint(const Item& item, platform::Point point) {
+        return item.box.contains(point) && _pixels.hidesAt(*item.object, item.opacity, point);
     }
 
     /// Whether what lies in the box of the item beneath is seen from the layer of the one above.

@@ -52,6 +52,11 @@ auto pick(RandomSource& random, const Choices& choices) {
     return choices.at(random.below(static_cast<int>(choices.size())));
 }
 
+/// From `low` to `high`, both included.
+int between(RandomSource& random, int low, int high) {
+    return low + random.below(high - low + 1);
+}
+
 HarnessOptions anyInstallation(RandomSource& random, std::uint64_t seed) {
     return {.device = deviceWithScreen(pick(random, SCREENS)),
             .seed = seed,
@@ -233,16 +238,12 @@ void Monkey::tapControl() {
 }
 
 void Monkey::tapTwice() {
-    tapRepeatedly(2,
-                  milliseconds(FASTEST_DOUBLE_TAP_MS +
-                               _random.below(SLOWEST_DOUBLE_TAP_MS - FASTEST_DOUBLE_TAP_MS + 1)));
+    tapRepeatedly(2, milliseconds(between(_random, FASTEST_DOUBLE_TAP_MS, SLOWEST_DOUBLE_TAP_MS)));
 }
 
 void Monkey::tapQuickly() {
-    const int taps = FEWEST_QUICK_TAPS + _random.below(MOST_QUICK_TAPS - FEWEST_QUICK_TAPS + 1);
-    tapRepeatedly(taps,
-                  milliseconds(FASTEST_QUICK_TAP_MS +
-                               _random.below(SLOWEST_QUICK_TAP_MS - FASTEST_QUICK_TAP_MS + 1)));
+    const int taps = between(_random, FEWEST_QUICK_TAPS, MOST_QUICK_TAPS);
+    tapRepeatedly(taps, milliseconds(between(_random, FASTEST_QUICK_TAP_MS, SLOWEST_QUICK_TAP_MS)));
 }
 
 // A control that stays, showing what it showed, takes every tap. Whatever a tap has brought up or

@@ -31,8 +31,8 @@ constexpr auto REST_OF_DEAL_TIME = 1000ms;
 constexpr auto PLAY_TIME = 1500ms;
 constexpr auto COLLECT_TIME = 4000ms;
 constexpr auto SCORES_SLIDE_TIME = 1000ms;
-/// Design points between an arrow's text and the seat that it stands beside.
-constexpr double ARROW_GAP = 4;
+/// Design points between a step's text and the seat above it, or the decision below it.
+constexpr double TEXT_GAP = 4;
 /// The arrow is never made smaller than this share of its size, and shrinks by steps of this.
 constexpr double SMALLEST_ARROW = 0.5;
 constexpr double ARROW_SHRINKING = 0.05;
@@ -55,6 +55,15 @@ constexpr Arrow FROM_ABOVE{270, {0, -1}};
 constexpr Arrow ONTO_CARD_INDEX{270, {-0.33, -1}};
 /// The ways an arrow points up at a target from under it.
 constexpr std::array FROM_UNDER{FROM_BELOW, FROM_BELOW_RIGHT, FROM_BELOW_LEFT};
+
+/// The arrow's sizes, from its own down to the smallest.
+std::vector<double> arrowScales() {
+    std::vector<double> scales;
+    for (double scale = 1; scale > SMALLEST_ARROW - ARROW_SHRINKING / 2; scale -= ARROW_SHRINKING) {
+        scales.push_back(scale);
+    }
+    return scales;
+}
 
 /// Along a line, the point nearest to the one wanted between the bounds and outside every gap,
 /// which are open at their ends.
@@ -107,15 +116,14 @@ void placeBeside(TutorialView& view, const Rect& target, const Arrow& arrow, dou
     view.addArrow(target, arrow.rotation, target.centre() + offset, scale);
 }
 
-/// Beside its target, as large as the area leaves room for.
+/// Beside its target, as large as the area leaves room for, and at the smallest where it has none.
 void placeWithin(TutorialView& view, const Rect& area, const Rect& target, const Arrow& arrow) {
-    for (double scale = 1; scale > SMALLEST_ARROW; scale -= ARROW_SHRINKING) {
+    for (const double scale : arrowScales()) {
         placeBeside(view, target, arrow, scale);
         if (area.contains(view.arrowRectangle())) {
             return;
         }
     }
-    placeBeside(view, target, arrow, SMALLEST_ARROW);
 }
 
 } // namespace
@@ -240,7 +248,7 @@ void TutorialMediator::showStep(TutorialStep next) {
     }
     // The seat across the table, the decision on show and the hand stay in view around every text
     // that hangs below an arrow or at the top.
-    const double gap = BaseView::points(ARROW_GAP);
+    const double gap = BaseView::points(TEXT_GAP);
     _view->showTutorial(LocaleManager::getString(step.key), step.position, step.button,
                         {.top = _tableM->seatPosition(Orientation::TOP).bottom() + gap,
                          .bottom = std::min(_tableM->handTop(), decisionTop() - gap)});
@@ -264,7 +272,7 @@ void TutorialMediator::pointArrow(const Step& step, const Rect& target) {
     std::vector<Arrow> ways{arrow};
     std::ranges::remove_copy_if(FROM_UNDER, std::back_inserter(ways),
                                 [&](const Arrow& way) { return way.rotation == arrow.rotation; });
-    for (double scale = 1; scale > SMALLEST_ARROW - ARROW_SHRINKING / 2; scale -= ARROW_SHRINKING) {
+    for (const double scale : arrowScales()) {
         for (const Arrow& way : ways) {
             if (const auto centre = placeUnder(*_view, target, way, scale, landmarks, wantedTip)) {
                 _view->addArrow(target, way.rotation, *centre, scale);

@@ -17,6 +17,16 @@ Handle countTapsChangingScene(DisplayObject& pad, int& taps) {
     });
 }
 
+/// Counts the pad's taps; the first tap after `change` is set also makes that change, once.
+Handle countTapsChangingOnce(DisplayObject& pad, int& taps, std::function<void()>& change) {
+    return pad.released.connect([&taps, &change] {
+        ++taps;
+        if (const auto once = std::exchange(change, nullptr)) {
+            once();
+        }
+    });
+}
+
 TEST_F(DisplayTest, BoundsAndHitsFollowScaleRotationAndPivot) {
     const auto seat = stage.add<Sprite>();
     seat->setPosition({100, 50});
@@ -142,12 +152,7 @@ TEST_F(DisplayTest, APressSoonAfterATapReachesNothingThatTheTapUncoveredOrBrough
     const auto newcomer = std::make_shared<Quad>(400, 400);
     int taps = 0;
     std::function<void()> change;
-    const Handle onPad = pad->released.connect([&] {
-        ++taps;
-        if (const auto once = std::exchange(change, nullptr)) {
-            once();
-        }
-    });
+    const Handle onPad = countTapsChangingOnce(*pad, taps, change);
     const Handle onBeneath = beneath->released.connect([&] { ++taps; });
     const Handle onNewcomer = newcomer->released.connect([&] { ++taps; });
     const std::vector<std::pair<const char*, std::function<void()>>> changes{
@@ -348,12 +353,7 @@ TEST_F(DisplayTest, AViewThatAMediatorHearsOfChangesTheScene) {
     const auto popup = std::make_shared<Popup>();
     int taps = 0;
     std::function<void()> change;
-    const Handle listener = pad->released.connect([&] {
-        ++taps;
-        if (const auto once = std::exchange(change, nullptr)) {
-            once();
-        }
-    });
+    const Handle listener = countTapsChangingOnce(*pad, taps, change);
     struct Case {
         const char* name;
         std::function<void()> change;
